@@ -1,0 +1,10 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(PkgConfig REQUIRED)
+
+# Only platform/Backend includes these.
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal sndfile)

@@ -1,0 +1,61 @@
+#include "platform/Runtime/Runtime.h"
+
+#include "platform/Core/EngineLog.h"
+#include "platform/Core/Time.h"
+#include "platform/Scene/HookScheduler.h"
+#include "platform/Scene/RoutineScheduler.h"
+#include "platform/Scene/SceneManager.h"
+#include "platform/Scene/World.h"
+
+namespace Olvane::Platform
+{
+
+Runtime::Runtime(HostSettings host)
+{
+    ResetPerEngineState();
+    Application::Current().Configure(std::move(host));
+}
+
+Runtime::~Runtime()
+{
+    // After a fatal exception the scene may be half built, and running its hooks would only bury the real message.
+    if (std::uncaught_exceptions() == 0)
+        Quit();
+    PerEngine<RoutineScheduler>().Clear();
+    PerEngine<World>().ReleaseEverything();
+    ResetPerEngineState();
+}
+
+void Runtime::RunFrame(double elapsed)
+{
+    auto& hooks = PerEngine<HookScheduler>();
+    auto& routines = PerEngine<RoutineScheduler>();
+    auto& world = PerEngine<World>();
+
+    const int fixedSteps = Time::BeginFrame(elapsed);
+    SceneManager::Current().FinishPendingLoads();
+
+    hooks.RunFirstFrameHooks();
+    for (int step = 0; step < fixedSteps; ++step)
+        hooks.Run(FrameHook::FixedStep);
+    hooks.Run(FrameHook::Frame);
+
+    routines.ResumeFrameRoutines();
+
+    hooks.Run(FrameHook::LateFrame);
+
+    world.DestroyMarked();
+
+    routines.ResumeEndOfFrameRoutines();
+    world.ReleaseDestroyed();
+}
+
+void Runtime::Quit()
+{
+    if (std::exchange(_hasQuit, true))
+        return;
+    RunGuarded([] { Application::Current().Quitting.Raise(); });
+    PerEngine<World>().DestroyEverything();
+}
+
+} // namespace Olvane::Platform
