@@ -42,6 +42,8 @@ private:
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
+
+    bool _isBeingDestroyed = false;
 };
 
 } // namespace Olvane::Platform

@@ -11,7 +11,7 @@
 namespace Olvane::Platform
 {
 
-/// Every live component, filed by class, so that a search looks at one member of each class instead of the whole scene.
+/// Every live component, filed by class, so that a search looks at the classes instead of the whole scene.
 class ComponentRegistry
 {
 public:

@@ -13,7 +13,7 @@ namespace Olvane::Platform
 class Wait
 {
 public:
-    static Wait NextFrame() { return {}; }
+    static Wait NextFrame();
 
     /// Resumes after the frame has been drawn.
     static Wait EndOfFrame();
@@ -29,6 +29,7 @@ public:
 
 private:
     bool _isForEndOfFrame = false;
+    int _frame = 0;
     double _realTime = 0;
     std::function<bool()> _predicate;
 };
