@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Scene/SceneComponent.h"
+#include "platform/UI/Controls/Handlers.h"
+
+#include <optional>
+
+namespace Olvane::Platform
+{
+
+/// How a control answers the pointer. The tints multiply the colours of all that is drawn on and below its object.
+struct ControlLook
+{
+    Color hoverTint{0.88F, 0.95F, 1, 1};
+    Color pressedTint{0.62F, 0.72F, 0.8F, 1};
+    Color disabledTint{0.55F, 0.55F, 0.6F, 0.5F};
+    float pressedScale = 0.95F;
+
+    /// For a control that should not show, such as a whole page that takes a tap.
+    static ControlLook Unchanging() { return {Color(1), Color(1), Color(1), 1}; }
+};
+
+/// Base of the controls: it can be hovered over, pressed, selected and disabled, and shows so at once, whatever the
+/// time scale. Its touch area is whatever takes touches on or below its object.
+class Selectable : public SceneComponent, public PointerHandler, public SelectionHandler
+{
+public:
+    const ControlLook& Look() const { return _look; }
+    void SetLook(const ControlLook& look);
+
+    /// The control's own flag.
+    bool IsInteractable() const { return _isInteractable; }
+    void SetInteractable(bool interactable);
+
+    /// True when it is running, interactable and under no canvas group that is not.
+    bool AcceptsInput() const;
+    bool IsPressed() const { return _pressingFinger.has_value(); }
+
+    void OnPointerEnter(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent& event) override;
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+
+protected:
+    Selectable() = default;
+    explicit Selectable(const ControlLook& look) : _look(look) {}
+
+    /// An override must call these.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    bool IsPressedBy(const PointerEvent& event) const { return _pressingFinger == event.finger; }
+    void Select();
+
+private:
+    void LetGo();
+    void ShowState();
+    Color CurrentTint() const;
+    void ShowPressScale();
+
+    ControlLook _look;
+    std::optional<FingerId> _pressingFinger;
+    std::optional<Vector3> _scaleAtRest;
+    Color _shownTint{1};
+    bool _isInteractable = true;
+    bool _isHovered = false;
+};
+
+} // namespace Olvane::Platform
