@@ -7,7 +7,7 @@
 seed 107
 </CsInstruments>
 <CsScore>
-i "Master"   0     0.65  -18.5 0.5   0
+i "Master"   0     0.65  -20.5 0.5   0
 i "Blast"    0     0.5   0.9   4200  260   45
 i "Thump"    0     0.16  0.45  250   70
 i "Crackle"  0.12  0.4   0.25  3000  1500  90

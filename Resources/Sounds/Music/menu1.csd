@@ -67,7 +67,7 @@ instr Song
 endin
 </CsInstruments>
 <CsScore>
-i "Master" 0 77.5 -1 0.86 0.4167
+i "Master" 0 77.5 -2 0.86 0.4167
 i "Song" 0 0
 </CsScore>
 </CsoundSynthesizer>

@@ -69,7 +69,7 @@ instr Song
 endin
 </CsInstruments>
 <CsScore>
-i "Master" 0 72 -1 0.78 0.3214
+i "Master" 0 72 -2 0.78 0.3214
 i "Song" 0 0
 </CsScore>
 </CsoundSynthesizer>

@@ -64,7 +64,7 @@ instr Song
 endin
 </CsInstruments>
 <CsScore>
-i "Master" 0 77 1 0.9 0.4688
+i "Master" 0 77 0 0.9 0.4688
 i "Song" 0 0
 </CsScore>
 </CsoundSynthesizer>
