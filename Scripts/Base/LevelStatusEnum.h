@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Ravelmor
+{
+
+enum class LevelStatusEnum
+{
+    Playing,
+    Victory,
+    Defeat
+};
+
+} // namespace Ravelmor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Scripts/Prelude.h"
+#include "framework/BehaviourAware.h"
+
+namespace Ravelmor
+{
+
+class LaserGun2;
+class LaserLoader;
+
+/// Shows the charging laser's charge on a loader.
+class LaserGunHUD final : public BehaviourAware
+{
+public:
+    Ref<Ravelmor::LaserGun2> LaserGun2;
+    Ref<Ravelmor::LaserLoader> LaserLoader;
+
+protected:
+    void OnFrame() override;
+};
+
+} // namespace Ravelmor

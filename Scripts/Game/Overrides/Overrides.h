@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Scripts/Base/LazyGame.h"
+#include "Scripts/Game/Overrides/ValuesOverrides.h"
+#include "framework/BehaviourAware.h"
+
+#include <string_view>
+
+namespace Ravelmor
+{
+
+/// Owns the stored tuning overrides, which replace authored values in every build. A lookup hands out the record
+/// itself, so its holder sees later changes; an unknown key or name gives null.
+class Overrides final : public BehaviourAware
+{
+public:
+    /// The versions of the stored form.
+    struct Version
+    {
+        static constexpr std::string_view Version1000 = "Version 1.0.0.0";
+    };
+
+    Event<> Loaded;
+
+    bool IsLoaded() const { return _isLoaded; }
+
+    AlienOverrides* GetAlienOverrides(std::string_view templateKey);
+    BulletOverrides* GetBulletOverrides(std::string_view templateKey);
+    WeaponOverrides* GetWeaponOverrides(std::string_view templateKey);
+    RandowWaveOverrides* GetWaveOverrides(const std::string& name, bool createIfNotExist);
+    SpawnPointOverrides* GetSpawnPointOverrides(const std::string& name, bool createIfNotExist);
+    DifficultySettingsOverrides* GetDifficultySettingsOverrides(const std::string& name, bool createIfNotExist);
+
+    /// Stores the tree; it reaches the disk with the next flush.
+    void Save() const;
+
+protected:
+    void OnStarted() override;
+
+private:
+    void OnPrefsInitialized() { Load(); }
+    void Load();
+    void DropUnknownWaveContent();
+
+    ValuesOverrides _valuesOverrides;
+    std::optional<std::string> _version;
+    LazyGame _game;
+    bool _isLoaded = false;
+};
+
+} // namespace Ravelmor
