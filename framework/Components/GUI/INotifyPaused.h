@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Olvane::Engine
+{
+
+/// Hears when the application timer or the game timer is paused and resumed.
+class INotifyPaused
+{
+public:
+    virtual ~INotifyPaused() = default;
+
+    virtual void NotifyAppPaused(bool pauseStatus) = 0;
+    virtual void NotifyGamePaused(bool pauseStatus) = 0;
+};
+
+} // namespace Olvane::Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/BehaviourAwareSingleton.h"
+
+namespace Olvane::Engine::inline Modules
+{
+
+/// Marks the object at the root of the UI, under which anything made at run time is placed.
+class GUI final : public BehaviourAwareSingleton<GUI>
+{
+};
+
+} // namespace Olvane::Engine::inline Modules
