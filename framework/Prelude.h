@@ -4,6 +4,11 @@
 #include "platform/Core/Exceptions.h"
 #include "platform/Core/Ref.h"
 
+namespace Olvane::Platform
+{
+class Archive;
+} // namespace Olvane::Platform
+
 /// The framework speaks the platform's vocabulary without qualifying it.
 namespace Olvane::Engine
 {
