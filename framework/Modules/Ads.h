@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/BehaviourAwareSingleton.h"
+
+namespace Olvane::Engine::inline Modules
+{
+
+/// Holds the place of advertising among the modules. It has no behaviour of its own.
+class Ads : public BehaviourAwareSingleton<Ads>
+{
+};
+
+} // namespace Olvane::Engine::inline Modules

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/BehaviourAwareSingleton.h"
+
+namespace Olvane::Engine::inline Modules
+{
+
+/// Holds the place of social services among the modules. It has no behaviour of its own.
+class Social : public BehaviourAwareSingleton<Social>
+{
+};
+
+} // namespace Olvane::Engine::inline Modules
