@@ -2,6 +2,7 @@
 
 #include "platform/Core/Math.h"
 #include "platform/Graphics/Blend.h"
+#include "platform/Graphics/Vertex.h"
 
 #include <array>
 #include <span>
@@ -47,14 +48,6 @@ struct Patch
     Patch ClippedTo(const Rect& bounds) const;
 };
 
-/// What the device draws: a place on the logical screen, a point of the atlas and a premultiplied colour.
-struct Vertex
-{
-    Vector2 position;
-    Vector2 uv;
-    std::array<std::uint8_t, 4> color;
-};
-
 /// Collects a frame's shapes, back to front. They all come from one texture and are premultiplied, so sprites, text
 /// and additive light share one draw call.
 class DrawList
@@ -78,18 +71,26 @@ public:
     /// Multiplies the colours of the shapes that follow.
     void SetTint(Color tint) { _tint = tint; }
 
+    /// Lights the shapes that follow up toward white, from 0 to 1.
+    void SetFlash(float amount) { _flash = amount; }
+
     /// Four for each shape.
     std::span<const Vertex> Vertices() const { return _vertices; }
     void Clear() { _vertices.clear(); }
 
+    /// How many vertices from this one on belong to shapes that let nothing shine through.
+    std::size_t CountOpaqueAt(std::size_t first) const;
+
 private:
-    std::array<std::uint8_t, 4> Pack(Color color, Blend blend) const;
+    void AddVertex(Vector2 position, Vector2 uv, Pixel color);
+    Pixel Pack(Color color, Blend blend) const;
 
     const Atlas& _atlas;
     GlyphCache& _glyphs;
     std::vector<Vertex> _vertices;
     Vector2 _viewOffset{0, 0};
     Color _tint{1, 1, 1, 1};
+    float _flash = 0;
 };
 
 } // namespace Olvane::Platform

@@ -2,10 +2,13 @@
 
 #include "platform/Core/EngineLog.h"
 #include "platform/Core/Time.h"
+#include "platform/Graphics/DebugDraw.h"
+#include "platform/Graphics/Renderer.h"
 #include "platform/Scene/HookScheduler.h"
 #include "platform/Scene/RoutineScheduler.h"
 #include "platform/Scene/SceneManager.h"
 #include "platform/Scene/World.h"
+#include "platform/UI/GridLayout.h"
 
 namespace Olvane::Platform
 {
@@ -45,6 +48,9 @@ void Runtime::RunFrame(double elapsed)
     hooks.Run(FrameHook::LateFrame);
 
     world.DestroyMarked();
+    GridLayout::ArrangeAll();
+    Renderer::Current().DrawAndPresent();
+    DebugDraw::DropExpired();
 
     routines.ResumeEndOfFrameRoutines();
     world.ReleaseDestroyed();

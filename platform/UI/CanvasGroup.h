@@ -21,6 +21,9 @@ public:
 
     static Effect EffectOn(const SceneObject& object);
 
+    /// The object's own group, unless that is switched off.
+    static const CanvasGroup* ActingOn(const SceneObject& object);
+
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0F, 1.0F); }
 

@@ -8,6 +8,8 @@
 namespace Olvane::Platform
 {
 
+class LayoutRect;
+
 /// Puts the active children that have a `LayoutRect` into cells of one size, in reading order. It acts before the frame
 /// is drawn, and only when something has changed, so an animation may move a child in between.
 class GridLayout final : public SceneComponent
@@ -45,11 +47,19 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    void PlaceCells() const;
     bool IsUpToDate() const;
+
+    /// 0 when a count decides the columns.
+    float WidthToFill() const;
     int ColumnsFor(int cellCount) const;
 
     Settings _settings;
+    std::vector<Ref<LayoutRect>> _cells;
+
+    // What the cells were last arranged for.
     Settings _arrangedSettings;
+    float _arrangedWidth = 0;
     std::vector<ObjectHandle> _arrangedChildren;
 };
 

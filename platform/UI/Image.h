@@ -66,6 +66,9 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    void DrawStraight(DrawList& list, const Patch& whole) const;
+    void DrawSector(DrawList& list, const Patch& whole) const;
+
     Ref<Platform::Sprite> _sprite;
     SliceBorders _borders;
     FillDirection _fillDirection = FillDirection::Rightward;

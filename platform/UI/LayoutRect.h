@@ -68,7 +68,6 @@ public:
     Vector2 WorldToLocal(Vector2 point) const;
 
 private:
-    RectLayout CurrentLayout() const;
     Rect ParentRect() const;
     Rect RectWithin(const Rect& parent) const;
     Vector2 AnchorPointWithin(const Rect& parent) const;

@@ -3,6 +3,7 @@
 #include "platform/Graphics/Text/TextLayout.h"
 #include "platform/Graphics/Visual.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    void DrawLayer(DrawList& list, const TextShadow& layer) const;
+    std::optional<Rect> ClipBounds() const;
     const TextLayout& Layout() const;
 
     std::string _text;

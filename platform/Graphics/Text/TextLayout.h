@@ -10,6 +10,7 @@ namespace Olvane::Platform
 {
 
 class Font;
+struct TextLine;
 
 /// A character at its pen position on the baseline.
 struct PlacedGlyph
@@ -23,7 +24,7 @@ struct PlacedGlyph
 class TextLayout
 {
 public:
-    void Arrange(std::string_view text, const TextStyle& style, const Rect& box, Font& font);
+    void Arrange(std::string_view text, TextStyle style, const Rect& box, Font& font);
 
     const Rect& Box() const { return _box; }
 
@@ -34,6 +35,8 @@ public:
     float CaretX(std::size_t byteOffset) const;
 
 private:
+    void Place(std::string_view text, std::span<const TextLine> lines, const TextStyle& style, Font& font);
+
     Rect _box;
     float _fontSize = 0;
     float _endX = 0;

@@ -19,7 +19,8 @@ enum class VerticalAlign
     Bottom
 };
 
-/// A copy of the text behind it: offset and dark for a drop shadow, blurred and bright for a glow.
+/// A copy of the text behind it: offset and dark for a drop shadow, blurred and bright for a glow. The label's colour
+/// tints it, too.
 struct TextShadow
 {
     Color color{0, 0, 0, 0};
