@@ -15,8 +15,6 @@ struct VoiceSettings
     float pan = 0;
     bool loops = false;
     bool isPaused = false;
-
-    bool operator==(const VoiceSettings&) const = default;
 };
 
 /// One playing of a clip on a device. It falls silent when it is destroyed, which must be before its device is.

@@ -16,7 +16,7 @@ public:
 
     AudioMixer& Mixer() const { return *_mixer; }
 
-    /// Its volume as a factor.
+    /// Its volume as a factor. A group only attenuates: above 0 dB this stays 1.
     float Gain() const;
 
 private:

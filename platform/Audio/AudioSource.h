@@ -64,6 +64,7 @@ private:
 
     double UnwrappedPosition() const;
     void RestartClockAt(double position);
+    void StopIfFinished();
     void StartVoice();
     void UpdateVoice();
     VoiceSettings CurrentSettings() const;

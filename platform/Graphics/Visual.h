@@ -23,6 +23,10 @@ public:
     void SetColor(Platform::Color color) { _color = color; }
     void SetAlpha(float alpha) { _color.a = alpha; }
 
+    /// A second factor, for the look of a pressed or disabled control, so that the colour stays its owner's to set.
+    Platform::Color Tint() const { return _tint; }
+    void SetTint(Platform::Color tint) { _tint = tint; }
+
     Platform::Blend Blend() const { return _blend; }
     void SetBlend(Platform::Blend blend) { _blend = blend; }
 
@@ -36,6 +40,7 @@ protected:
 
 private:
     Platform::Color _color{1, 1, 1, 1};
+    Platform::Color _tint{1, 1, 1, 1};
     Platform::Blend _blend = Blend::Normal;
     int _sortingOrder = 0;
 };

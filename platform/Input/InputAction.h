@@ -80,6 +80,7 @@ private:
     void ResolveControls();
     void ForgetProgress();
     void Update(double time);
+    void Perform(double time);
     void Raise(const Event<const InputContext&>& event, double time) const;
 
     InputActionMap& _map;

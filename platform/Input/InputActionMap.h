@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Input/IfMissing.h"
 #include "platform/Input/InputAction.h"
 
 #include <list>
@@ -8,13 +9,6 @@ namespace Olvane::Platform
 {
 
 class InputActionAsset;
-
-/// What a search does when it finds nothing: return null, or throw `KeyNotFoundException`.
-enum class IfMissing
-{
-    ReturnNull,
-    Throw
-};
 
 /// A named group of actions that can be switched together.
 class InputActionMap

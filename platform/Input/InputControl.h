@@ -32,16 +32,16 @@ private:
     {
         KeyByPlace,
         KeyByCharacter,
-        MouseButton,
+        LeftMouseButton,
         MousePosition,
         TouchPress,
         TouchPosition
     };
 
-    explicit InputControl(Kind kind, char32_t code = 0) : _kind(kind), _code(code) {}
+    explicit constexpr InputControl(Kind kind, char32_t character = 0) : _kind(kind), _character(character) {}
 
     Kind _kind;
-    char32_t _code;
+    char32_t _character;
 };
 
 } // namespace Olvane::Platform

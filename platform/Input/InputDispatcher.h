@@ -37,6 +37,7 @@ private:
     void Deliver(const TextEvent& event);
     void Deliver(const InputLostEvent& event);
 
+    void CancelTouch(FingerId finger);
     void ApplyTouch(const TouchEvent& event);
     void UpdateActions() const;
 

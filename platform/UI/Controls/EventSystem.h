@@ -1,24 +1,18 @@
 #pragma once
 
-#include "platform/Input/InputEvent.h"
 #include "platform/Scene/SceneComponent.h"
+#include "platform/UI/Controls/PointerTracker.h"
 
-#include <memory>
 #include <vector>
 
 namespace Olvane::Platform
 {
-
-class PointerTracker;
 
 /// Turns touches, the mouse and the keyboard into events for the UI's handlers, and knows which object is selected.
 /// A scene needs one for its controls to work. Every finger is followed on its own.
 class EventSystem final : public SceneComponent
 {
 public:
-    EventSystem();
-    ~EventSystem() override;
-
     /// The running one, or null. Of several, the first that was enabled does the work.
     static EventSystem* Current();
 
@@ -37,14 +31,16 @@ private:
 
     void OnTouched(const TouchEvent& touch);
     void OnMouseMoved(Vector2 position);
-    void OnKeyPressed(Key key);
-    void OnTextTyped(const std::string& text);
+    void OnKeyPressed(Key key) const;
+    void OnTextTyped(const std::string& text) const;
     void OnDelivered();
 
+    void StartListening();
+    void StopListening();
     PointerTracker& TrackerOf(FingerId finger);
     void DeselectUnlessPressed(Vector2 position);
 
-    std::vector<std::unique_ptr<PointerTracker>> _trackers;
+    std::vector<PointerTracker> _trackers;
     Ref<SceneObject> _selected;
     bool _isChangingSelection = false;
 };

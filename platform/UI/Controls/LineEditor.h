@@ -35,6 +35,7 @@ public:
     std::size_t Before(std::size_t position) const;
 
 private:
+    bool IsFull() const;
     void Erase(std::size_t from, std::size_t to);
 
     std::string _text;

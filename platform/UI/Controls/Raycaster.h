@@ -6,16 +6,13 @@
 namespace Olvane::Platform
 {
 
-/// Beside a `Canvas`, lets what that canvas shows take touches. Switched off, it lets them through.
+/// Beside a `Canvas`, lets the raycast targets on and below its object take touches. Switched off, it lets touches
+/// through. Of several above an image, the nearest decides.
 class Raycaster final : public SceneComponent
 {
 public:
     /// The topmost object of any canvas that takes a touch at this point of the screen, or null.
     static SceneObject* FindTopmost(Vector2 point);
-
-private:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 } // namespace Olvane::Platform

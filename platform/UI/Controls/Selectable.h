@@ -16,12 +16,15 @@ struct ControlLook
     Color disabledTint{0.55F, 0.55F, 0.6F, 0.5F};
     float pressedScale = 0.95F;
 
+    /// For a control that is aimed at, where shrinking would move the target under the finger.
+    static ControlLook Steady() { return {.pressedTint = ControlLook().hoverTint, .pressedScale = 1}; }
+
     /// For a control that should not show, such as a whole page that takes a tap.
     static ControlLook Unchanging() { return {Color(1), Color(1), Color(1), 1}; }
 };
 
 /// Base of the controls: it can be hovered over, pressed, selected and disabled, and shows so at once, whatever the
-/// time scale. Its touch area is whatever takes touches on or below its object.
+/// time scale. Its touch area is the image on its own object and any raycast target below it.
 class Selectable : public SceneComponent, public PointerHandler, public SelectionHandler
 {
 public:
@@ -52,15 +55,19 @@ protected:
     bool IsPressedBy(const PointerEvent& event) const { return _pressingFinger == event.finger; }
     void Select();
 
+    /// When it is disabled, switched off or made non-interactable.
+    virtual void OnInputRefused() {}
+
 private:
+    void RefuseInput();
     void LetGo();
     void ShowState();
     Color CurrentTint() const;
-    void ShowPressScale();
+    Vector3 PressedScale() const { return _scaleAtRest * _look.pressedScale; }
 
     ControlLook _look;
     std::optional<FingerId> _pressingFinger;
-    std::optional<Vector3> _scaleAtRest;
+    Vector3 _scaleAtRest{1};
     Color _shownTint{1};
     bool _isInteractable = true;
     bool _isHovered = false;

@@ -36,6 +36,7 @@ public:
 private:
     void OnEnabled() override;
     void OnFrame() override;
+    void OnInputRefused() override { _draggedValue.reset(); }
 
     float ValueAt(Vector2 screenPoint) const;
 

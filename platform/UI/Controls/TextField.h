@@ -7,6 +7,7 @@
 namespace Olvane::Platform
 {
 
+class Image;
 class TextLabel;
 
 /// A one-line text input. A click, also one made by code, starts the editing; Enter or the loss of the selection ends
@@ -17,7 +18,7 @@ public:
     /// Raised with the text on Enter and on lost focus, but not when the field is hidden or disabled.
     Event<const std::string&> EditEnded;
 
-    /// Shows the text. It should be left-aligned and not wrap. The field gives it a caret as a child.
+    /// Shows the text. It needs a `LayoutRect`; the field aligns it left, clips it and gives it a caret as a child.
     Ref<TextLabel> Label;
 
     /// Active exactly while the text is empty. Optional.
@@ -48,8 +49,8 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnLateFrame() override;
+    void OnInputRefused() override;
 
     void StartEditing();
     void StopEditing();
@@ -57,17 +58,17 @@ private:
     void OnEdited();
 
     void ShowText();
-    void ScrollToCaret(float room);
+    void ScrollToCaret();
     void ShowCaret();
-    float WidthOf(std::size_t from, std::size_t to) const;
+    void MakeCaret();
     std::size_t PositionAt(Vector2 screenPoint) const;
 
     LineEditor _editor;
-    Ref<SceneObject> _caret;
+    Ref<Image> _caret;
     std::size_t _firstShown = 0;
     double _lastEditTime = 0;
     bool _isEditing = false;
-    bool _wasJustShown = false;
+    bool _wantsFocus = false;
 };
 
 } // namespace Olvane::Platform

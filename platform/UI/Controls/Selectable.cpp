@@ -1,0 +1,137 @@
+#include "platform/UI/Controls/Selectable.h"
+
+#include "platform/Scene/SceneObject.h"
+#include "platform/UI/CanvasGroup.h"
+#include "platform/UI/Controls/EventSystem.h"
+#include "platform/UI/Image.h"
+
+#include <utility>
+
+namespace Olvane::Platform
+{
+
+namespace
+{
+
+/// Leaves the controls further down to their own looks.
+void TintControl(const SceneObject& object, Color tint)
+{
+    for (SceneComponent* component : object.Components())
+        if (auto* visual = dynamic_cast<Visual*>(component))
+            visual->SetTint(tint);
+    for (const SceneObject* child : object.Children())
+        if (child->Find<Selectable>() == nullptr)
+            TintControl(*child, tint);
+}
+
+} // namespace
+
+void Selectable::SetLook(const ControlLook& look)
+{
+    LetGo();
+    _look = look;
+    ShowState();
+}
+
+void Selectable::SetInteractable(bool interactable)
+{
+    _isInteractable = interactable;
+    if (!interactable)
+        RefuseInput();
+    ShowState();
+}
+
+bool Selectable::AcceptsInput() const
+{
+    return IsRunning() && _isInteractable && CanvasGroup::EffectOn(Owner()).interactable;
+}
+
+void Selectable::OnPointerEnter(PointerEvent& event)
+{
+    // A finger hides what it is over, and a swipe across the play field should not light up the buttons on its way.
+    _isHovered = _isHovered || (event.finger == MouseFinger && AcceptsInput());
+    ShowState();
+}
+
+void Selectable::OnPointerExit(PointerEvent& event)
+{
+    _isHovered = _isHovered && event.finger != MouseFinger;
+    ShowState();
+}
+
+void Selectable::OnPointerDown(PointerEvent& event)
+{
+    if (!AcceptsInput() || IsPressed())
+    {
+        event.mayClick = false;
+        return;
+    }
+    _pressingFinger = event.finger;
+    _scaleAtRest = Owner().LocalScale();
+    Owner().SetLocalScale(PressedScale());
+    ShowState();
+    Select();
+}
+
+void Selectable::OnPointerUp(PointerEvent& event)
+{
+    event.mayClick = event.mayClick && IsPressedBy(event) && AcceptsInput();
+    if (IsPressedBy(event))
+        LetGo();
+    ShowState();
+}
+
+void Selectable::OnEnabled()
+{
+    if (auto* image = Owner().Find<Image>())
+        image->SetRaycastTarget(true);
+    ShowState();
+}
+
+void Selectable::OnDisabled()
+{
+    RefuseInput();
+    ShowState();
+}
+
+void Selectable::Select()
+{
+    if (EventSystem* events = EventSystem::Current())
+        events->SetSelectedObject(&Owner());
+}
+
+void Selectable::RefuseInput()
+{
+    LetGo();
+    _isHovered = false;
+    OnInputRefused();
+}
+
+void Selectable::LetGo()
+{
+    // An animation may have taken the scale over meanwhile, and then it stays as that left it.
+    if (IsPressed() && Owner().LocalScale() == PressedScale())
+        Owner().SetLocalScale(_scaleAtRest);
+    _pressingFinger.reset();
+}
+
+void Selectable::ShowState()
+{
+    // Until it runs, its builder may still be adding the visuals.
+    if (!Owner().IsActiveInHierarchy())
+        return;
+    const Color tint = CurrentTint();
+    if (tint != std::exchange(_shownTint, tint))
+        TintControl(Owner(), tint);
+}
+
+Color Selectable::CurrentTint() const
+{
+    if (!_isInteractable || !IsSwitchedOn())
+        return _look.disabledTint;
+    if (IsPressed())
+        return _look.pressedTint;
+    return _isHovered ? _look.hoverTint : Color(1);
+}
+
+} // namespace Olvane::Platform
