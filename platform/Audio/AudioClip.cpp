@@ -2,10 +2,8 @@
 
 #include "platform/Audio/OggInfo.h"
 #include "platform/Core/Application.h"
-#include "platform/Core/Exceptions.h"
 #include "platform/Core/PerEngine.h"
-
-#include <fmt/core.h>
+#include "platform/Core/ResourceFailure.h"
 
 #include <map>
 
@@ -25,7 +23,7 @@ AudioClip& LoadBuiltInClip(const std::string& name)
     const std::filesystem::path file = Application::Current().Host().resourcePath / (name + ".ogg");
     const std::optional<double> length = ReadOggLength(file);
     if (!length)
-        throw FatalException(fmt::format("The sound {} is missing or damaged.", file.string()));
+        FailOnResource(file);
     return Asset::Create<AudioClip>(name, *length, file);
 }
 

@@ -54,7 +54,8 @@ bool IsWholeLastPage(std::string_view page)
 
 std::uint64_t SampleRateIn(std::string_view firstPage)
 {
-    const bool isVorbis = firstPage.starts_with(PageMark) && firstPage.substr(VorbisHeaderOffset).starts_with(VorbisMark);
+    const bool isVorbis =
+        firstPage.starts_with(PageMark) && firstPage.substr(VorbisHeaderOffset).starts_with(VorbisMark);
     return isVorbis ? LittleEndianAt(firstPage, SampleRateOffset, 4) : 0;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/Backend/DesktopHost.h"
 
+#include "platform/Audio/AudioOutput.h"
+#include "platform/Backend/Audio/OpenAlDevice.h"
 #include "platform/Backend/FramePacer.h"
+#include "platform/Backend/Input/SdlInput.h"
 #include "platform/Backend/Video/GlesDevice.h"
 #include "platform/Core/EngineLog.h"
 #include "platform/Core/Strings.h"
@@ -54,6 +57,8 @@ public:
     {
         EngineLog::PrintToStandardError();
         _window.SetIcon(Application::Current().Host().resourcePath / "icon.png");
+        SdlInput::Install();
+        AudioOutput::Current().Install(OpenAlDevice::OpenDefault());
         app.start();
     }
 
@@ -80,6 +85,8 @@ private:
                 return false;
             if (event.type == SDL_WINDOWEVENT)
                 OnWindowEvent(event.window);
+            else
+                SdlInput::Translate(event, _window.Transform());
         }
         return true;
     }

@@ -15,18 +15,18 @@ char32_t Next(std::string_view text, std::size_t& offset)
     if (length == 0)
         return lead;
     if (length == 1 || length > 4 || offset + length - 1 > text.size())
-        return Replacement;
+        return ReplacementCharacter;
 
     char32_t character = lead & (0x7FU >> length);
     for (const char byte : text.substr(offset, length - 1))
     {
         if (!IsContinuation(byte))
-            return Replacement;
+            return ReplacementCharacter;
         character = character << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
     }
     const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
     if (character < SmallestOfLength[length] || character > 0x10FFFF || isSurrogate)
-        return Replacement;
+        return ReplacementCharacter;
     offset += length - 1;
     return character;
 }

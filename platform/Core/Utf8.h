@@ -6,7 +6,7 @@ namespace Olvane::Platform::Utf8
 {
 
 /// Stands for a byte that is no part of a well-formed character.
-inline constexpr char32_t Replacement = 0xFFFD;
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 /// Reads the character that starts at `offset`, which must lie within the text, and moves `offset` past it.
 char32_t Next(std::string_view text, std::size_t& offset);

@@ -1,7 +1,7 @@
 #include "platform/Graphics/Atlas.h"
 
+#include "platform/Core/ResourceFailure.h"
 #include "platform/Graphics/GraphicsDevice.h"
-#include "platform/Graphics/ResourceFailure.h"
 #include "platform/Graphics/Sprite.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "platform/Graphics/AtlasIndex.h"
 
 #include "platform/Core/Application.h"
-#include "platform/Graphics/ResourceFailure.h"
+#include "platform/Core/ResourceFailure.h"
 
 #include <fmt/core.h>
 #include <glm/vector_relational.hpp>

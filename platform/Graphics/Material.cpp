@@ -1,7 +1,7 @@
 #include "platform/Graphics/Material.h"
 
 #include "platform/Core/Application.h"
-#include "platform/Graphics/ResourceFailure.h"
+#include "platform/Core/ResourceFailure.h"
 
 #include <fstream>
 #include <sstream>

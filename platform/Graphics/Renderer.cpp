@@ -137,7 +137,7 @@ std::size_t Renderer::FillDrawList(const Camera* camera)
 
 void Renderer::Add(const ShownVisual& shown)
 {
-    const Color tint = shown.visual->Color() * Color(1, 1, 1, shown.alpha);
+    const Color tint = shown.visual->Color() * shown.visual->Tint() * Color(1, 1, 1, shown.alpha);
     if (tint.a <= 0)
         return;
     _stock->list.SetTint(tint);

@@ -1,9 +1,11 @@
 #include "platform/Runtime/Runtime.h"
 
+#include "platform/Audio/AudioOutput.h"
 #include "platform/Core/EngineLog.h"
 #include "platform/Core/Time.h"
 #include "platform/Graphics/DebugDraw.h"
 #include "platform/Graphics/Renderer.h"
+#include "platform/Input/InputDispatcher.h"
 #include "platform/Scene/HookScheduler.h"
 #include "platform/Scene/RoutineScheduler.h"
 #include "platform/Scene/SceneManager.h"
@@ -37,6 +39,7 @@ void Runtime::RunFrame(double elapsed)
 
     const int fixedSteps = Time::BeginFrame(elapsed);
     SceneManager::Current().FinishPendingLoads();
+    InputDispatcher::Current().DeliverQueuedEvents();
 
     hooks.RunFirstFrameHooks();
     for (int step = 0; step < fixedSteps; ++step)
@@ -48,6 +51,7 @@ void Runtime::RunFrame(double elapsed)
     hooks.Run(FrameHook::LateFrame);
 
     world.DestroyMarked();
+    AudioOutput::Current().Update();
     GridLayout::ArrangeAll();
     Renderer::Current().DrawAndPresent();
     DebugDraw::DropExpired();

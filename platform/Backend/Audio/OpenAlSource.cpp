@@ -28,7 +28,8 @@ ALint OpenAlSource::Get(ALenum property) const
 
 void OpenAlSource::Apply(const VoiceSettings& settings) const
 {
-    // Sources stand on an arc in front of the listener that stops short of the speakers, so no sound is in one ear only.
+    // Sources stand on an arc in front of the listener that stops short of the speakers, so no sound is in one ear
+    // only.
     constexpr float WidestAngle = std::numbers::pi_v<float> / 9;
     const float angle = settings.pan * WidestAngle;
     alSource3f(_name, AL_POSITION, std::sin(angle), 0, -std::cos(angle));

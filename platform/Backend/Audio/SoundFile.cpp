@@ -1,8 +1,6 @@
 #include "platform/Backend/Audio/SoundFile.h"
 
-#include "platform/Core/Exceptions.h"
-
-#include <fmt/core.h>
+#include "platform/Core/ResourceFailure.h"
 
 #include <algorithm>
 
@@ -12,7 +10,7 @@ namespace Olvane::Platform
 SoundFile::SoundFile(const std::filesystem::path& path) : _file(sf_open(path.c_str(), SFM_READ, &_info), &sf_close)
 {
     if (!_file || _info.channels > 2 || _info.frames <= 0 || _info.frames == SF_COUNT_MAX)
-        throw FatalException(fmt::format("The sound {} is missing or damaged.", path.string()));
+        FailOnResource(path);
 }
 
 void SoundFile::Seek(double seconds)

@@ -26,20 +26,14 @@ public:
 
 Key KeyAt(SDL_Scancode place)
 {
-    constexpr std::pair<SDL_Scancode, Key> NamedKeys[] = {{SDL_SCANCODE_BACKSPACE, Key::Backspace},
-                                                          {SDL_SCANCODE_TAB, Key::Tab},
-                                                          {SDL_SCANCODE_RETURN, Key::Enter},
-                                                          {SDL_SCANCODE_KP_ENTER, Key::Enter},
-                                                          {SDL_SCANCODE_ESCAPE, Key::Escape},
-                                                          {SDL_SCANCODE_SPACE, Key::Space},
-                                                          {SDL_SCANCODE_GRAVE, Key::BackQuote},
-                                                          {SDL_SCANCODE_DELETE, Key::Delete},
-                                                          {SDL_SCANCODE_LEFT, Key::LeftArrow},
-                                                          {SDL_SCANCODE_RIGHT, Key::RightArrow},
-                                                          {SDL_SCANCODE_UP, Key::UpArrow},
-                                                          {SDL_SCANCODE_DOWN, Key::DownArrow},
-                                                          {SDL_SCANCODE_HOME, Key::Home},
-                                                          {SDL_SCANCODE_END, Key::End}};
+    constexpr std::pair<SDL_Scancode, Key> NamedKeys[] = {
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab},
+        {SDL_SCANCODE_RETURN, Key::Enter},        {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},       {SDL_SCANCODE_SPACE, Key::Space},
+        {SDL_SCANCODE_GRAVE, Key::BackQuote},     {SDL_SCANCODE_DELETE, Key::Delete},
+        {SDL_SCANCODE_LEFT, Key::LeftArrow},      {SDL_SCANCODE_RIGHT, Key::RightArrow},
+        {SDL_SCANCODE_UP, Key::UpArrow},          {SDL_SCANCODE_DOWN, Key::DownArrow},
+        {SDL_SCANCODE_HOME, Key::Home},           {SDL_SCANCODE_END, Key::End}};
     constexpr std::u32string_view LettersAndDigits = U"abcdefghijklmnopqrstuvwxyz1234567890";
 
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_0)
@@ -125,7 +119,8 @@ void Install()
 void Translate(const SDL_Event& event, const ScreenTransform& transform)
 {
     if (Translation what = From(event, transform))
-        InputQueue::Current().Push({.what = std::move(*what), .age = (SDL_GetTicks() - event.common.timestamp) / 1000.0});
+        InputQueue::Current().Push(
+            {.what = std::move(*what), .age = (SDL_GetTicks() - event.common.timestamp) / 1000.0});
 }
 
 } // namespace Olvane::Platform::SdlInput

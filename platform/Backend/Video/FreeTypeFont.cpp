@@ -1,5 +1,5 @@
 #include "platform/Core/Numbers.h"
-#include "platform/Graphics/ResourceFailure.h"
+#include "platform/Core/ResourceFailure.h"
 #include "platform/Graphics/Text/Font.h"
 
 #include <ft2build.h>

@@ -1,7 +1,7 @@
 #include "platform/Backend/Video/Window.h"
 
 #include "platform/Core/Application.h"
-#include "platform/Graphics/ResourceFailure.h"
+#include "platform/Core/ResourceFailure.h"
 
 #include <SDL.h>
 #include <fmt/core.h>

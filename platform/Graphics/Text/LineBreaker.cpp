@@ -1,7 +1,7 @@
 #include "platform/Graphics/Text/LineBreaker.h"
 
+#include "platform/Core/Utf8.h"
 #include "platform/Graphics/Text/Font.h"
-#include "platform/Graphics/Text/Utf8.h"
 
 #include <algorithm>
 #include <utility>

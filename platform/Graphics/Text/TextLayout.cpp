@@ -1,9 +1,9 @@
 #include "platform/Graphics/Text/TextLayout.h"
 
 #include "platform/Core/Numbers.h"
+#include "platform/Core/Utf8.h"
 #include "platform/Graphics/Text/Font.h"
 #include "platform/Graphics/Text/LineBreaker.h"
-#include "platform/Graphics/Text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@ namespace
 bool IsPrintable(char32_t character)
 {
     const bool isControl = character < 0x20 || (character >= 0x7F && character < 0xA0);
-    return !isControl && character != Utf8::Replacement;
+    return !isControl && character != Utf8::ReplacementCharacter;
 }
 
 } // namespace

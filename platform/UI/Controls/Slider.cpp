@@ -21,9 +21,7 @@ void MoveAnchorsAlongX(LayoutRect& rect, float min, float max)
 
 } // namespace
 
-Slider::Slider() : Selectable(ControlLook::Steady())
-{
-}
+Slider::Slider() : Selectable(ControlLook::Steady()) {}
 
 void Slider::SetValue(float value)
 {

@@ -22,9 +22,7 @@ constexpr double CaretBlinkPeriod = 1;
 
 } // namespace
 
-TextField::TextField() : Selectable(ControlLook::Steady())
-{
-}
+TextField::TextField() : Selectable(ControlLook::Steady()) {}
 
 void TextField::SetText(std::string_view text)
 {

@@ -39,7 +39,7 @@ protected:
         {
             _device->RenderLoopback({&frames.front().x, frames.size() * 2});
             Step(1, frameLength);
-            for (const Vector2 frame : frames)
+            for (const Vector2& frame : frames)
             {
                 heard.peak = glm::max(heard.peak, glm::abs(frame));
                 heard.steepestStep = std::max(heard.steepestStep, std::abs(frame.x - std::exchange(_last, frame.x)));

@@ -1,4 +1,5 @@
 #include "platform/Backend/Input/SdlInput.h"
+#include "platform/Backend/Video/VideoSystem.h"
 #include "platform/Graphics/ScreenTransform.h"
 #include "tests/platform/Controls/ControlsTest.h"
 #include "tests/platform/Input/SampleActions.h"
@@ -20,18 +21,8 @@ protected:
     static constexpr Vector2 WindowSize{560, 640};
     static constexpr Vector2 WindowCenter{280, 320};
 
-    SdlInputTest()
-    {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SdlInput::Install();
-    }
-
-    ~SdlInputTest() override
-    {
-        QuitEngine();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    SdlInputTest() { SdlInput::Install(); }
+    ~SdlInputTest() override { QuitEngine(); }
 
     static void Send(SDL_Event event) { SDL_PushEvent(&event); }
 
@@ -69,6 +60,7 @@ protected:
         Step();
     }
 
+    VideoSystem video{VideoOutput::Offscreen};
     SampleActions actions;
 };
 
