@@ -6,6 +6,7 @@
 #include "platform/Graphics/DebugDraw.h"
 #include "platform/Graphics/Renderer.h"
 #include "platform/Input/InputDispatcher.h"
+#include "platform/Input/InputQueue.h"
 #include "platform/Scene/HookScheduler.h"
 #include "platform/Scene/RoutineScheduler.h"
 #include "platform/Scene/SceneManager.h"
@@ -19,6 +20,7 @@ Runtime::Runtime(HostSettings host)
 {
     ResetPerEngineState();
     Application::Current().Configure(std::move(host));
+    InputQueue::Current(); // From now on it listens for the background.
 }
 
 Runtime::~Runtime()

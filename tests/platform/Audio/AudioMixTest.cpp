@@ -153,7 +153,10 @@ TEST_F(AudioMixTest, MoreLoudSoundsThanTheDeviceHasVoicesDoNotClip)
     WriteTone("tone", 1);
     for (int count = 0; count < 300; ++count)
         EXPECT_TRUE(Play("tone").IsPlaying());
-    EXPECT_THAT(Listen(0.5).peak.x, testing::AllOf(testing::Gt(ToneLevel), testing::Le(1)));
+    EXPECT_NEAR(Listen(0.1).peak.x, 1, 0.01);
+
+    // A tone at full scale climbs by 0.063 a sample; one whose tops were cut off would be far steeper.
+    EXPECT_LT(Listen(0.5).steepestStep, 0.07);
 }
 
 TEST_F(AudioMixTest, AFileThatTurnsOutNotToDecodeIsFatal)
