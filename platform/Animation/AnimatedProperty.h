@@ -33,6 +33,8 @@ template <class T>
 class AnimatedProperty
 {
 public:
+    explicit AnimatedProperty(PropertyAccess access) : _access(std::move(access)) {}
+
     /// `Holder` is `SceneObject` or a class of component, and the two functions are its methods or take it first.
     template <class Holder>
     static AnimatedProperty Of(auto get, auto set, Applied applied = Applied::Instead)
@@ -59,8 +61,6 @@ public:
     const PropertyAccess& Access() const { return _access; }
 
 private:
-    explicit AnimatedProperty(PropertyAccess access) : _access(std::move(access)) {}
-
     static T Unpack(AnimatedValue value)
     {
         if constexpr (std::is_arithmetic_v<T>)

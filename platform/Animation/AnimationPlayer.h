@@ -59,6 +59,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    void StartDefaultIfDue();
     void Step();
     void ShowPlayhead();
     void CallDueEvents(const AnimationClip& clip);

@@ -23,17 +23,19 @@ public:
 private:
     struct Binding
     {
-        const AnimationTrack* track;
+        std::size_t track;
         Ref<Object> holder;
         AnimatedValue rest;
 
-        /// The property as this last left it.
+        /// The property as the pose last left it.
         AnimatedValue written;
-
-        void Apply(float time);
-        void Restore() const;
     };
 
+    template <class Visitor>
+    void ForEachBinding(Visitor visit);
+    void AdoptOutsideWrites();
+
+    Ref<const AnimationClip> _clip;
     std::vector<Binding> _bindings;
 };
 

@@ -1,9 +1,12 @@
 #include "platform/Runtime/Runtime.h"
 
+#include "platform/Animation/AnimationPlayer.h"
+#include "platform/Animation/ValueAnimation.h"
 #include "platform/Audio/AudioOutput.h"
 #include "platform/Core/EngineLog.h"
 #include "platform/Core/Time.h"
 #include "platform/Graphics/DebugDraw.h"
+#include "platform/Graphics/Particles/ParticleSystem.h"
 #include "platform/Graphics/Renderer.h"
 #include "platform/Input/InputDispatcher.h"
 #include "platform/Input/InputQueue.h"
@@ -11,6 +14,7 @@
 #include "platform/Scene/RoutineScheduler.h"
 #include "platform/Scene/SceneManager.h"
 #include "platform/Scene/World.h"
+#include "platform/Storage/Preferences.h"
 #include "platform/UI/GridLayout.h"
 
 namespace Olvane::Platform
@@ -49,6 +53,9 @@ void Runtime::RunFrame(double elapsed)
     hooks.Run(FrameHook::Frame);
 
     routines.ResumeFrameRoutines();
+    ValueAnimation::StepAll();
+    AnimationPlayer::StepAll();
+    ParticleSystem::StepAll();
 
     hooks.Run(FrameHook::LateFrame);
 
@@ -68,6 +75,7 @@ void Runtime::Quit()
         return;
     RunGuarded([] { Application::Current().Quitting.Raise(); });
     PerEngine<World>().DestroyEverything();
+    Preferences::Current().Flush();
 }
 
 } // namespace Olvane::Platform

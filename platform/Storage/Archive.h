@@ -115,7 +115,7 @@ private:
     void Transfer(Color& color);
     void TransferComponents(std::initializer_list<float*> components);
 
-    /// Reads the path of a resource for `find`, and adds the place in the data to whatever that throws.
+    /// Reads the path of a resource for `find`. One that is not found is a mistake at this place in the data.
     void ReadResource(const std::function<void(const std::string& path)>& find);
 
     template <std::integral T>

@@ -7,6 +7,8 @@
 namespace Olvane::Platform
 {
 
+class JsonDocument;
+
 /// A place in a file of authored data. Reading is strict, since a mistake there is the author's to mend: a missing
 /// section, an unknown key or a value that does not fit is a `DataException` that names the file and the key.
 /// Enumerations may be given by name. It is cheap to copy and keeps its file alive.
@@ -42,12 +44,10 @@ public:
 private:
     friend class DataFile;
 
-    struct Document;
-
-    DataNode(std::shared_ptr<const Document> document, const nlohmann::json& value);
+    DataNode(std::shared_ptr<const JsonDocument> document, const nlohmann::json& value);
     void Read(const AnyValue& target) const;
 
-    std::shared_ptr<const Document> _document;
+    std::shared_ptr<const JsonDocument> _document;
     const nlohmann::json* _value;
 };
 

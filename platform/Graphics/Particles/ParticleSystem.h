@@ -35,7 +35,7 @@ public:
     /// Moves it on by hand, on top of what the frames do.
     void Advance(float seconds, Reach reach = Reach::WithChildren);
 
-    /// The living particles as they are drawn, in world space and oldest first.
+    /// The living particles as they are drawn, in world space.
     template <class Visitor>
     void ForEachQuad(Visitor visit) const
     {
@@ -50,29 +50,36 @@ public:
     static void StepAll();
 
 private:
+    /// Births at even intervals, on the system's own clock.
+    struct Beat
+    {
+        int count = 0;
+        double next = 0;
+        double interval = 1;
+        double end = 0;
+
+        bool IsOver() const { return count <= 0 || next > end; }
+    };
+
     void OnEnabled() override;
     void OnDisabled() override;
 
+    bool IsBusy() const;
     void BeginEmitting();
     void Step(float seconds);
-    void EmitDue();
-    void EmitBurstsDue();
-    void EmitStreamDue();
+    void EmitDue(Beat& beat);
     void Emit(double birth);
+    double MostBeatsAlive(const Beat& beat) const;
 
     Affine ToWorld() const;
     SpriteQuad QuadOf(const Particle& particle, const Affine& toWorld) const;
 
     ParticleSettings _settings;
     std::vector<Particle> _particles;
-
-    // Times on the system's own clock.
+    Beat _bursts;
+    Beat _stream;
     double _clock = 0;
-    double _emissionEnd = 0;
-    double _nextBurst = 0;
-    double _nextInStream = 0;
     double _lastDeath = 0;
-    bool _isEmitting = false;
 };
 
 } // namespace Olvane::Platform
