@@ -20,6 +20,10 @@ Vector2 LogicalScreenFor(Vector2 display)
     constexpr float NarrowestShape = 9.0F / 21;
     constexpr float WidestShape = 3.0F / 4;
 
+    // On a landscape display the game is a window, which has no shape to match.
+    if (display.x > display.y)
+        return Smallest;
+
     const float shape = std::clamp(display.x / std::max(display.y, 1.0F), NarrowestShape, WidestShape);
     return glm::max(Smallest, glm::round(Vector2(Smallest.y * shape, Smallest.x / shape)));
 }

@@ -45,7 +45,7 @@ TEST_F(CoreTest, TheLogicalScreenGrowsAlongOneAxisWithinItsLimits)
                                                  {{1080, 2160}, {720, 1440}},
                                                  {{500, 3000}, {720, 1680}},
                                                  {{1536, 2048}, {960, 1280}},
-                                                 {{1920, 1080}, {960, 1280}}};
+                                                 {{1920, 1080}, {720, 1280}}};
     for (const auto& [display, screen] : cases)
     {
         host.displaySize = display;
