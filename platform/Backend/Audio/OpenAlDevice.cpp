@@ -2,6 +2,7 @@
 
 #include "platform/Audio/AudioClip.h"
 #include "platform/Backend/Audio/BufferedVoice.h"
+#include "platform/Backend/Audio/MutedStandardError.h"
 #include "platform/Backend/Audio/StreamedVoice.h"
 #include "platform/Core/EngineLog.h"
 
@@ -20,11 +21,18 @@ Function AlcExtension(const char* name)
     return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
 }
 
+/// With no sound card the drivers print a screenful of complaints, where one warning says it all.
+ALCdevice* OpenOutputQuietly()
+{
+    const MutedStandardError muted;
+    return alcOpenDevice(nullptr);
+}
+
 } // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenDefault()
 {
-    return Open(alcOpenDevice(nullptr), {});
+    return Open(OpenOutputQuietly(), {});
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback()

@@ -161,9 +161,23 @@ TEST_F(AudioMixTest, MoreLoudSoundsThanTheDeviceHasVoicesDoNotClip)
 
 TEST_F(AudioMixTest, AFileThatTurnsOutNotToDecodeIsFatal)
 {
-    std::fstream(WriteTone("tone", 1)).seekp(200) << std::string(500, 'x');
+    const std::filesystem::path file = WriteTone("tone", 1);
     AudioSource& source = AddSource(AudioClip::Find("tone"));
+    std::ofstream(file) << std::string(500, 'x');
     EXPECT_THROW(source.Play(), FatalException);
+}
+
+// In a process of its own, because OpenAL chooses its drivers only once.
+TEST(AudioDeviceDeathTest, HavingNoDeviceCostsOneLineOfWarning)
+{
+    const auto openWithoutDrivers = [] {
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        const Runtime runtime({});
+        EngineLog::PrintToStandardError();
+        return OpenAlDevice::OpenDefault() == nullptr ? 0 : 1;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(openWithoutDrivers()), testing::ExitedWithCode(0), "^Warning: [^\n]*silent.\n$");
 }
 
 } // namespace Olvane::Testing
