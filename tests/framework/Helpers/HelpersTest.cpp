@@ -39,7 +39,7 @@ TEST_F(EngineHelpersTest, TheGizmoPlaneIsASquareAcrossItsNormalWhicheverWayItFac
 {
     const Vector3 position(10, 20, 30);
     DebugDraw::SetShown(true);
-    for (const Vector3 normal : {Vector3(3, 4, 0), Vector3(0, 0, 5), Vector3(0, 0, -5)})
+    for (const Vector3& normal : {Vector3(3, 4, 0), Vector3(0, 0, 5), Vector3(0, 0, -5)})
     {
         const std::size_t drawnBefore = DebugDraw::Lines().size();
         EngineHelpers::DrawGizmoPlane(position, normal);
