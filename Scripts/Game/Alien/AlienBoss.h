@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Scripts/Game/Alien/Alien.h"
+
+namespace Ravelmor
+{
+
+/// A boss ship: its health follows the difficulty, it is announced, and it hums for as long as it lives.
+class AlienBoss : public Alien
+{
+public:
+    std::string SoundLoop;
+
+    void Serialize(Archive& archive) override;
+    void OnSpawned() override;
+
+protected:
+    void Deinitialize() override;
+    void AdjustHealth() override;
+    void StartExplosion() override;
+
+private:
+    void StopSoundLoop();
+
+    bool _isSoundLoopPlaying = false;
+};
+
+} // namespace Ravelmor
