@@ -8,7 +8,7 @@
 namespace Olvane::Platform
 {
 
-/// A typeface. Its measures are multiples of the font size. A character that it lacks is its empty box.
+/// A typeface. Its measures are multiples of the font size. A character that it lacks leaves a gap.
 class Font
 {
 public:
