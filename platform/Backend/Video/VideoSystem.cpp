@@ -50,3 +50,12 @@ glm::ivec2 VideoSystem::FitToDisplay(Vector2 shape) const
 }
 
 } // namespace Olvane::Platform
+
+#ifdef __SANITIZE_ADDRESS__
+// GL drivers keep tables for the life of the process. Once a driver is unloaded nothing points to them, and the leak
+// checker would blame the game, so under it libraries stay loaded.
+extern "C" int dlclose(void* /*library*/) noexcept
+{
+    return 0;
+}
+#endif
