@@ -22,6 +22,9 @@ public:
         return cached != nullptr ? cached : LookUp();
     }
 
+    /// As `Instance`, for a caller that cannot do without the module: throws `NullReferenceException` instead of null.
+    static T& Required() { return *Ref(Instance()); }
+
     /// The one-time initialisation. It may itself ask for `Instance`.
     virtual void OnSingletonInstantiating() {}
 

@@ -123,7 +123,7 @@ public:
     template <std::derived_from<LevelState> T>
     std::shared_ptr<T> LoadState() const
     {
-        PrefsStorage& prefs = *Ref(PrefsStorage::Instance());
+        PrefsStorage& prefs = PrefsStorage::Required();
         return prefs.GetValue<std::shared_ptr<T>>(prefs.GetTypePrefixedKey<T>(LevelStateKey));
     }
 
@@ -153,6 +153,7 @@ private:
     void StopFollowingAppTimer();
     void StartDeactivationRoutine(Routine routine);
 
+    LevelState& CurrentState() const;
     void SetScore(double& score, double value, std::string GameMeta::*name);
     void CopyFromState(const LevelState& state);
     void CopyToState(LevelState& state) const;

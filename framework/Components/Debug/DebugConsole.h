@@ -50,6 +50,7 @@ protected:
 private:
     using Command = Containers::Tuple<std::string, Handler>;
 
+    TextLabel* Pane() const;
     TextField& InputLine() const;
     void ProcessInputText(std::string text);
     void ProcessCommand(const std::string& text);

@@ -10,6 +10,11 @@
 namespace Olvane::Engine
 {
 
+inline namespace Modules
+{
+class App;
+} // namespace Modules
+
 /// The books that `Screens`, `Modals` and `Overlays` all keep: their panels by exact class in registration order, and
 /// the active ones in activation order.
 class PanelRegistry : public INotifyPaused
@@ -45,7 +50,9 @@ protected:
 
     /// Activates and deactivates its object, if the application asks for that, so that its creation hook has run.
     static void WarmUp(Panel& panel);
-    void FinishRegistration();
+
+    /// Raises `Populated`, and then that event of `App`.
+    void FinishRegistration(Event<> App::*announcement);
 
     const std::vector<Ref<Panel>>& Panels() const { return _panels; }
     int PanelCount() const { return static_cast<int>(_panels.size()); }
@@ -73,7 +80,7 @@ protected:
 
     /// Runs `setActive`, during which the panel's report of its own change is known to be an echo.
     void SwitchGuarded(Panel& panel, const std::function<void()>& setActive);
-    bool IsBeingSwitched(Type type) const { return type == _typeSetActive; }
+    bool IsBeingSwitched(Type type) const { return type && type == _typeSetActive; }
 
     /// Unlists every panel that is on and not excepted, hands it to `deactivate`, and returns their classes.
     std::vector<Type> SwitchOffAll(const std::vector<Type>& except,

@@ -33,7 +33,6 @@ protected:
             Register(panel);
             WarmUp(panel);
         }
-        FinishRegistration();
     }
 
     bool RequestSwitch(Type type, bool value, const std::any& data, float delay);
@@ -46,6 +45,7 @@ private:
     virtual void RaiseDeactivated(const std::vector<Type>& types) = 0;
 
     Routine Switch(Ref<Panel> panel, bool value, std::any data, float delay);
+    void CarryOut(Panel& panel, bool value, const std::any& data);
 
     SceneComponent* _host;
     ParameterNames _parameterNames;
