@@ -81,6 +81,9 @@ public:
 
     void Serialize(Archive& archive);
 
+    /// Creates the first sources and takes stock of the libraries and groups.
+    void OnSingletonInstantiating() override;
+
 private:
     struct PooledSource
     {
@@ -99,7 +102,7 @@ private:
 
         std::vector<PooledSource> pool;
         std::vector<std::string> clipNames;
-        int lastClipIndex = -1;
+        std::optional<std::size_t> lastClipIndex;
 
         /// The group and the name of its volume parameter.
         std::optional<Containers::Tuple<Ref<AudioMixerGroup>, std::string>> mixerGroup;
@@ -113,10 +116,10 @@ private:
         float time = 0;
     };
 
-    void OnAwaken() override;
     void OnFrame() override;
 
     static bool IsKnown(AudioType type);
+    const Serialization::StringAudioClipDictionary* LibraryOf(AudioType type) const;
     Channel& ChannelOf(AudioType type) { return _channels.at(static_cast<std::size_t>(type)); }
     const Channel& ChannelOf(AudioType type) const { return _channels.at(static_cast<std::size_t>(type)); }
 
@@ -124,10 +127,10 @@ private:
     void SetVolumeOf(AudioType type, float volume);
     void AddMixerGroup(AudioType type, AudioType rival, Ref<AudioMixerGroup> group, std::string volumeParamName);
 
-    void AddSource(Channel& channel);
+    PooledSource& AddSource(Channel& channel);
     PooledSource& TakeSource(AudioType type);
     void PlayClip(AudioType type, Ref<AudioClip> clip, Vector3 position, float timeOffset, float spatialBlend);
-    static std::optional<int> PickClipIndex(const Channel& channel, const std::vector<std::string>& excludeClips);
+    static std::optional<std::size_t> PickClipIndex(const Channel& channel, const std::vector<std::string>& excludeClips);
     bool TryStopClip(AudioType type, std::string_view clipName);
 
     void StepFade();

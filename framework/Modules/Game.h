@@ -123,8 +123,9 @@ public:
     template <std::derived_from<LevelState> T>
     std::shared_ptr<T> LoadState() const
     {
-        PrefsStorage& prefs = PrefsStorage::Required();
-        return prefs.GetValue<std::shared_ptr<T>>(prefs.GetTypePrefixedKey<T>(LevelStateKey));
+        const PrefsStorage& prefs = PrefsStorage::Required();
+        const AnyValue stored = prefs.GetValue(ValueType::Of<T>(), prefs.GetTypePrefixedKey<T>(LevelStateKey));
+        return stored ? std::make_shared<T>(std::move(stored.As<T>())) : nullptr;
     }
 
     /// Replaces the tutorial by a new `T`.

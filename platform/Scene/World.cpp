@@ -80,6 +80,15 @@ Asset& World::AddAsset(std::unique_ptr<Asset> asset)
     return added;
 }
 
+Asset* World::FindAsset(Type type) const
+{
+    for (const std::unique_ptr<Object>& object : _living)
+        if (auto* asset = dynamic_cast<Asset*>(object.get()))
+            if (Type::Of(*asset) == type || Type::Of(*asset).IsSubclassOf(type))
+                return asset;
+    return nullptr;
+}
+
 void World::BuildTree(SceneObject& root, const std::function<void()>& build)
 {
     root._isBeingBuilt = true;

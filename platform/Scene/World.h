@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Core/Type.h"
 #include "platform/Scene/Asset.h"
 #include "platform/Scene/Scene.h"
 #include "platform/Scene/SceneObject.h"
@@ -18,6 +19,9 @@ public:
     SceneObject& CreateChild(std::string name, SceneObject& parent);
     SceneComponent& AddComponent(SceneObject& owner, std::unique_ptr<SceneComponent> component);
     Asset& AddAsset(std::unique_ptr<Asset> asset);
+
+    /// An asset of this class or of one derived from it, or null. It looks at every object, so it is slow.
+    Asset* FindAsset(Type type) const;
 
     /// Runs a builder with the hooks held back, then lets everything that it made come alive together. What a builder
     /// that throws has made is destroyed without ever running.
