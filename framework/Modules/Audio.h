@@ -130,7 +130,8 @@ private:
     PooledSource& AddSource(Channel& channel);
     PooledSource& TakeSource(AudioType type);
     void PlayClip(AudioType type, Ref<AudioClip> clip, Vector3 position, float timeOffset, float spatialBlend);
-    static std::optional<std::size_t> PickClipIndex(const Channel& channel, const std::vector<std::string>& excludeClips);
+    static std::optional<std::size_t> PickClipIndex(const Channel& channel,
+                                                    const std::vector<std::string>& excludeClips);
     bool TryStopClip(AudioType type, std::string_view clipName);
 
     void StepFade();

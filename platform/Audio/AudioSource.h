@@ -30,6 +30,7 @@ public:
 
     /// False when stopped, finished or paused.
     bool IsPlaying() const;
+    bool IsPaused() const { return _state == State::Paused; }
 
     /// Seconds into the clip. Set while playing it jumps there; otherwise it is where the next start or resume begins.
     double PlaybackPosition() const;
