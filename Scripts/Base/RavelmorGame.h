@@ -87,10 +87,7 @@ public:
     void LoadSavedGame();
     void SaveGame();
 
-    /// False during a run, and for the frame or two that its level outlives the return to the menu.
-    bool CanRun() const;
-
-    /// Enters the game state and loads the level, if it `CanRun`.
+    /// Enters the game state and loads the level. Does nothing while a run is under way.
     void Run();
 
     /// Forgets which levels the stored level state lists as done.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Base/LazyGame.h"
 #include "Scripts/Base/LevelStatusEnum.h"
 #include "Scripts/Game/AlienSpawner.h"
 #include "Scripts/Prelude.h"
@@ -21,7 +22,6 @@ class Bullet;
 class HUD;
 class ObjectRoot;
 class Planet;
-class RavelmorGame;
 class Stage;
 class Wave;
 
@@ -99,7 +99,7 @@ private:
     void OnWaveFinished(Wave& wave);
     static void ShowTutorialHand(bool enabled);
 
-    Ref<RavelmorGame> _game;
+    LazyGame _game;
     Ref<HUD> _hud;
     Ref<ObjectRoot> _objectRoot;
     Ref<Olvane::Platform::Camera> _camera;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Base/LazyGame.h"
 #include "Scripts/HookOrder.h"
 #include "Scripts/Prelude.h"
 #include "platform/Scene/SceneObject.h"
@@ -18,7 +19,6 @@ namespace Ravelmor
 
 class LineSpawnArea;
 class PointSpawnArea;
-class RavelmorGame;
 class SpawnArea;
 
 /// The named places of the play field. Its direct children are laid out on the screen, and at every level load each is
@@ -65,7 +65,7 @@ private:
     void TransformPositionToWorldSpace(SceneObject& child, const Camera& camera);
     void RewindToScreenPosition(SceneObject& child);
 
-    Ref<RavelmorGame> _game;
+    LazyGame _game;
     std::vector<Ref<SpawnArea>> _spawnAreas;
     std::map<std::string, Ref<SceneObject>, std::less<>> _waypointsByName;
     std::vector<InitialPosition> _initialPositions;

@@ -6,6 +6,7 @@
 namespace Ravelmor
 {
 
+class AlienSpawner;
 class SpawnArea;
 
 /// Spawns a number of aliens of randomly drawn types at the game's spawn rate, and finishes when they are all gone.
@@ -50,7 +51,7 @@ protected:
     SpawnArea& GetSpawnArea();
 
 private:
-    void SpawnIfDue();
+    void SpawnIfDue(AlienSpawner& spawner);
 
     int _count = 0;
     int _spawnedCount = 0;

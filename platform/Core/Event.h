@@ -116,6 +116,16 @@ public:
 
     using EventBase::Unsubscribe;
 
+    /// Subscribes or unsubscribes, so that one list of handlers can serve both setting up and taking down.
+    template <class Receiver, class Method>
+    void SetSubscribed(bool subscribed, Receiver* receiver, Method method)
+    {
+        if (subscribed)
+            Subscribe(receiver, method);
+        else
+            Unsubscribe(receiver, method);
+    }
+
     /// An exception from a handler reaches the caller, and the later handlers are not called.
     void Raise(Args... args) const
     {
