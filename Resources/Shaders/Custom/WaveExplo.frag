@@ -1,7 +1,6 @@
 // A ring that bends the image like a lens as it spreads. The centre is a fraction of the screen, and the radius is in
 // screen heights.
 
-
 // Medium precision cannot hit the middle of every pixel, and would blur the picture away from the ring, too.
 precision highp float;
 
