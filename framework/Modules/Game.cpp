@@ -136,8 +136,13 @@ void Game::FinishPendingDeactivation()
         _timer.SetIsPaused(true);
         EndAndSaveLevel();
     }
-    EndLevelImmediate();
+    else
+        EndLevelImmediate();
+
+    // Not left for the end of the frame, or the level's own Routines could still reach into the next run.
+    const Ref<Engine::Level> level = _level;
     DestroyLevelImmediate();
+    DestroyImmediate(level.Get());
 }
 
 void Game::StartDeactivationRoutine(Routine routine)
