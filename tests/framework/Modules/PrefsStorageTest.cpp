@@ -158,7 +158,7 @@ TEST_F(PrefsStorageTest, MarkedMembersAreLoadedAtTheStartAndStoredByEverySave)
         auto& options = SceneObject::Create("Options").Add<DerivedOptions>();
         const Serialization::Assembly assembly{
             Describe<MarkedOptions>().Marked(), DescribeOptions(),
-            Describe<AppMeta>().Field("Name", &AppMeta::Name), // Not marked.
+            Describe<AppMeta>().Field("Name", &AppMeta::Name),                      // Not marked.
             Describe<SampleState>().Marked().Field("Visits", &SampleState::Visits), // No engine object.
         };
         Asset::Create<AppMeta>("Meta");
