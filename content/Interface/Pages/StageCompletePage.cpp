@@ -1,0 +1,67 @@
+#include "Scripts/GUI/Screens/StageCompleteScreen.h"
+#include "content/Interface/Pages/Pages.h"
+#include "platform/Animation/Animated.h"
+#include "platform/Animation/ClipPlayer.h"
+#include "platform/UI/CanvasGroup.h"
+
+namespace Ravelmor::Content
+{
+
+namespace
+{
+
+constexpr Entrance StageCompleteEntrance{.shade = 0.55F, .delay = 0.9F, .guard = 0.35F};
+
+/// Covers the trophy that the page shows when there is no reward.
+void AddRewardCard(SceneObject& content, StageCompleteScreen& page)
+{
+    SceneObject& card = AddPlate(content, "Reward", "ui/panel", Centered({0, 110}, {540, 210})).Owner();
+    page.RewardWeaponCanvasGroup = card.Add<CanvasGroup>();
+    AddPicture(card, "Halo", "weapons/buttonHighlight", Centered({-150, 0}, {176, 176}));
+    page.RewardWeaponIconImage = AddPicture(card, "Icon", "weapons/iconLaser", Centered({-150, 0}, {140, 140}));
+    page.NewWeaponAvailableText =
+        AddLabel(card, "Text", Centered({100, 0}, {290, 130}), Lettering::Plain(42, Palette::Gold, TextAlign::Left));
+
+    AnimationClip& shine =
+        AnimationClip::Create("reward shine").Animate("Halo", Animated::Rotation(), {{0, 0}, {5, -360}});
+    card.Add<ClipPlayer>().AddClip(shine.Loop()).PlayOnEnable();
+}
+
+void AddSavedNotice(SceneObject& content, StageCompleteScreen& page)
+{
+    SceneObject& notice = AddBox(content, "Saved", Centered({0, -330}, {260, 60}));
+    notice.Add<CanvasGroup>();
+    AddPicture(notice, "Icon", "ui/iconSaved", Centered({-95, 0}, {52, 52}));
+    AddLabel(notice, "Text", Centered({40, 0}, {190, 50}), Lettering::Floating(30, Palette::Ice, TextAlign::Left),
+             "Game saved");
+
+    const float start = StageCompleteEntrance.delay + 0.4F;
+    AnimationClip& appear = AnimationClip::Create("game saved")
+                                .Animate(Animated::GroupAlpha(), {{start, 0}, {start + 0.2F, 1}})
+                                .Animate(Animated::Scale(), {{start, 0.5F}, {start + 0.4F, 1, Easing::BackOut}});
+    page.GameSavedInfo = notice;
+    page.GameSavedInfoAnimation = notice.Add<ClipPlayer>().AddClip(appear);
+}
+
+} // namespace
+
+void AddStageCompletePage(SceneObject& screens)
+{
+    const Sheet sheet = AddSheet(screens, "StageComplete", StageCompleteEntrance);
+    auto& page = sheet.root.Add<StageCompleteScreen>();
+    sheet.entrance.At(StageCompleteEntrance.delay, &StageCompleteScreen::OnScreenAppearEvent);
+
+    page.StageCompleteText = AddLabel(sheet.content, "Heading", Centered({0, 370}, {660, 170}), Lettering::Heading(62));
+    AddPicture(sheet.content, "Rule", "ui/divider", Vector2(0, 262));
+    AddPicture(sheet.content, "Trophy", "ui/iconTrophy", Centered({0, 110}, {128, 128}));
+    AddRewardCard(sheet.content, page);
+    AddSavedNotice(sheet.content, page);
+
+    const CaptionedButton next = AddButton(sheet.content, "Next", Centered({0, -100}, ButtonSize), ButtonKind::Primary);
+    next.button.Clicked.Subscribe(&page, &StageCompleteScreen::OnNextStageClick);
+    page.NextStageText = next.caption;
+    AddButton(sheet.content, "Main Menu", Centered({0, -215}, ButtonSize))
+        .button.Clicked.Subscribe(&page, &StageCompleteScreen::OnMainMenuClick);
+}
+
+} // namespace Ravelmor::Content
