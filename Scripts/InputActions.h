@@ -59,7 +59,7 @@ public:
     class MapActions
     {
     public:
-        explicit MapActions(InputActionAsset& asset);
+        explicit MapActions(InputActionAsset& asset) : _asset(asset) {}
 
         InputActionMap& Get() const;
         operator InputActionMap&() const { return Get(); }

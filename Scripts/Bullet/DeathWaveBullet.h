@@ -2,6 +2,7 @@
 
 #include "Scripts/Bullet/Bullet.h"
 #include "Scripts/SceneObjects/IAutoDestroyable.h"
+#include "Scripts/Utility/LoopSound.h"
 
 namespace Olvane::Platform
 {
@@ -35,7 +36,7 @@ public:
     void Serialize(Archive& archive) override;
     void OnFired() override;
     bool ShouldBeAutoDestroyed() const override;
-    void OnAutoDestroy() override { StopSound(); }
+    void OnAutoDestroy() override { _sweep.Stop(); }
 
 private:
     void OnAwaken() override;
@@ -44,12 +45,11 @@ private:
     void FindBulletHits() override;
 
     void MoveTo(float y);
-    void StopSound();
 
     Ref<LineRenderer> _lineRenderer;
     Rect _viewPortRect;
     float _speed = 0;
-    bool _isSoundPlaying = false;
+    LoopSound _sweep;
 };
 
 } // namespace Ravelmor

@@ -15,6 +15,7 @@ namespace Ravelmor
 class Bullet;
 class DifficultySettings;
 class HealthBar;
+class Planet;
 class RavelmorGame;
 class RavelmorLevel;
 
@@ -41,6 +42,7 @@ public:
     /// Neither exploding nor dead. (`IsAlive` tells whether the engine has destroyed the component.)
     bool IsLiving() const { return _lifeState == LifeStateEnum::Alive; }
 
+    int GlobalId() const { return _globalId; }
     float Health() const { return _health; }
     float MaxHealth() const { return _maxHealth; }
 
@@ -57,10 +59,13 @@ public:
     float Height() const { return _height; }
 
     RavelmorGame& Game() const;
+    const DifficultySettings& Difficulty() const;
 
     /// Null unless it is active inside a level.
     RavelmorLevel* Level() const { return _level.Get(); }
-    int GlobalId() const { return _globalId; }
+
+    /// Throws `NullReferenceException` outside a level.
+    Planet& LevelPlanet() const;
 
     virtual void OnBulletHit(Bullet& bullet);
 
@@ -102,8 +107,6 @@ protected:
     virtual void StoreInitialObjectValues();
     virtual void RestoreInitialObjectValues();
     virtual void InitDebugData();
-
-    const DifficultySettings& Difficulty() const;
 
     float _health = 0;
     Ref<RavelmorLevel> _level;

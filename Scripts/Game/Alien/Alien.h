@@ -19,6 +19,7 @@ namespace Ravelmor
 class BaseAlienFSM;
 class Shield;
 class Wave;
+struct AlienOverrides;
 
 enum class AlienClassEnum
 {
@@ -79,6 +80,9 @@ public:
     /// The key of the pool that it came from.
     const std::string& TemplateKey() const { return _templateKey; }
     void SetTemplateKey(std::string key) { _templateKey = std::move(key); }
+
+    /// The record for its Template key, or null.
+    const AlienOverrides* FindOverrides() const;
 
     BaseObject* Target() const { return _target.Get(); }
     void SetTarget(BaseObject* target) { _target = target; }

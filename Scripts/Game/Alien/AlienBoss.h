@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Game/Alien/Alien.h"
+#include "Scripts/Utility/LoopSound.h"
 
 namespace Ravelmor
 {
@@ -20,9 +21,7 @@ protected:
     void StartExplosion() override;
 
 private:
-    void StopSoundLoop();
-
-    bool _isSoundLoopPlaying = false;
+    LoopSound _hum;
 };
 
 } // namespace Ravelmor

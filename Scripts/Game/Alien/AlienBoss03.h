@@ -31,6 +31,7 @@ private:
     void UpdateBeam();
 
     Vector3 _attackBeamOffset;
+    LoopSound _beamSound;
 };
 
 } // namespace Ravelmor

@@ -6,7 +6,6 @@ namespace Ravelmor
 {
 
 class PatrolActivity;
-struct AlienOverrides;
 
 /// What the machines of all bosses share: they start on patrol, take it up again where they left it, and do nothing
 /// more once the boss explodes.
@@ -22,9 +21,6 @@ protected:
     void OnPlanetExploding() final;
 
     virtual void OnAlienExploding();
-
-    /// The boss's record, or null.
-    const AlienOverrides* FindOverrides() const;
 
     AlienState* _patrolState = nullptr;
 
