@@ -5,7 +5,26 @@ namespace Ravelmor::Sounds
 
 void PlayEffect(std::string_view clipName)
 {
-    Audio::Instance()->PlayClipFromLibrary(Audio::AudioType::Effect, clipName);
+    if (!clipName.empty())
+        Audio::Instance()->PlayClipFromLibrary(Audio::AudioType::Effect, clipName);
+}
+
+void PlayEffectFromGroup(std::string_view groupName)
+{
+    if (!groupName.empty())
+        Audio::Instance()->PlayRandomClipFromGroup(Audio::AudioType::Effect, groupName);
+}
+
+void PlayLoop(std::string_view clipName)
+{
+    if (!clipName.empty())
+        Audio::Instance()->PlayClipFromLibrary(Audio::AudioType::LoopEffect, clipName);
+}
+
+void Stop(std::string_view clipName)
+{
+    if (!clipName.empty())
+        Audio::Instance()->StopClip(clipName);
 }
 
 void StopAllEffects()

@@ -173,7 +173,7 @@ void DrawSquare(Vector3 position, Color color, float size, float height)
 
 void DrawX(Vector3 position, float height, Color color)
 {
-    for (const Vector3 arm : {Vector3(1, height, 1), Vector3(1, height, -1)})
+    for (const Vector3& arm : {Vector3(1, height, 1), Vector3(1, height, -1)})
         DebugDraw::Line(position + arm, position - arm, color);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Storage/JsonReader.h"
 
+#include "platform/Core/Strings.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -77,9 +79,15 @@ void JsonReader::TransferInteger(std::int64_t& value, IntegerRange range)
 void JsonReader::TransferEnum(std::int64_t& value, IntegerRange range, std::span<const std::string_view> names)
 {
     if (_document.IsAuthored() && HoldsText())
-        value = std::find(names.begin(), names.end(), Here().get_ref<const std::string&>()) - names.begin();
+    {
+        // In either case, so that data can name a value by a key such as "basicBuffed".
+        const std::string wanted = Strings::ToLower(Here().get_ref<const std::string&>());
+        value = std::ranges::find(names, wanted, Strings::ToLower) - names.begin();
+    }
     else
+    {
         TransferInteger(value, range);
+    }
 
     const bool isNamed = value >= 0 && value < std::ssize(names) && !names[static_cast<std::size_t>(value)].empty();
     if (isNamed || !_document.IsAuthored())
