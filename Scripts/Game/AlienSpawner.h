@@ -5,6 +5,7 @@
 #include "platform/Core/Math.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Ravelmor

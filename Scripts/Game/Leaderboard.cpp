@@ -35,6 +35,8 @@ void Leaderboard::LeaderboardDTO::Serialize(Archive& archive)
 void Leaderboard::Serialize(Archive& archive)
 {
     archive.Field("MaxEntries", _maxEntries);
+    if (_maxEntries < 1)
+        archive.Fail("MaxEntries must be at least 1");
 }
 
 void Leaderboard::OnStarted()

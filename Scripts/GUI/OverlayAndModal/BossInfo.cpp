@@ -8,6 +8,7 @@
 #include "platform/UI/TextLabel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Ravelmor
 {
@@ -48,7 +49,7 @@ void BossInfo::StartTypingEvent()
 {
     StopTyping();
     _remainingTime = TypingTime();
-    Audio::Instance()->PlayClipFromLibrary(Audio::AudioType::LoopEffect, TypingSound);
+    Sounds::PlayLoop(TypingSound);
 }
 
 void BossInfo::OnFrame()
@@ -84,7 +85,7 @@ float BossInfo::TypingTime() const
 void BossInfo::StopTyping()
 {
     if (std::exchange(_remainingTime, 0.0F) > 0)
-        Audio::Instance()->StopClip(TypingSound);
+        Sounds::Stop(TypingSound);
 }
 
 } // namespace Ravelmor

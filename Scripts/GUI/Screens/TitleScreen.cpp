@@ -33,7 +33,7 @@ void TitleScreen::OnAnimationEndEvent()
 void TitleScreen::OnScreenClick()
 {
     TitleLogoAnimation->Stop();
-    Audio::Instance()->StopClip(TitleSound);
+    Sounds::Stop(TitleSound);
     OnAnimationEndEvent();
 }
 
