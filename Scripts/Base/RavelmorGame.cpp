@@ -103,6 +103,7 @@ void RavelmorGame::FindParts()
 
 void RavelmorGame::CreateDeveloperAids()
 {
+    CreateConsoleCommands();
     if (DevToolsTemplate)
         DevToolsTemplate->Instantiate();
 }
@@ -232,7 +233,10 @@ void RavelmorGame::EnableDisableInputs(bool enable)
 
 void RavelmorGame::OnToggleConsole()
 {
-    App::Instance()->Console()->ToggleConsole();
+    // The only field that may be edited while this key works is the console's own.
+    DebugConsole& console = *App::Instance()->Console();
+    if (console.IsActive() || !EventSystem::IsEditingText())
+        console.ToggleConsole();
 }
 
 void RavelmorGame::OnSpeedDownTime()

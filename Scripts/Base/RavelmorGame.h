@@ -96,6 +96,11 @@ public:
     /// Chooses between the menu camera (true) and the level's camera.
     void SetMainCameraActive(bool active);
 
+    /// Registers the general, the tuning and, in a development build, the developer commands with the console.
+    void CreateConsoleCommands();
+    void CreateDevConsoleCommands();
+    static std::string GetDevConsoleCommandsHelp();
+
     template <class T>
     Routine SetScreenActiveAsync(bool active)
     {

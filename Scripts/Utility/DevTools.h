@@ -73,8 +73,8 @@ private:
     void OnLevelLoaded();
     void OnLevelDestroyed();
 
-    /// Null unless a level has begun and has not ended yet.
-    RavelmorLevel* RunningLevel() const;
+    /// Between stages and once the run is decided, nothing may threaten the planet: the run could not go on.
+    bool IsWaveRunning() const;
 
     void CollectSpawnAreas();
     void SelectNextSpawnArea();
