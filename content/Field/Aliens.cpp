@@ -38,7 +38,7 @@ Template& Ordinary(std::string_view key, HullLook look, std::function<void(T&, c
         T& alien = AddTuned<T>(root, kinds["common"]);
         data["Alien"].ReadInto(alien);
 
-        MarkAs(root, "Alien");
+        MarkAs(root, HitTags::Alien, HitLayers::Alien);
         root.Add<BoxCollider>().SetSize(Vector2(2 * alien.Radius));
         AddHull(alien, look, Depth::Alien);
         if (data.Has("HealthBar"))

@@ -105,7 +105,7 @@ void BuildFortress(SceneObject& root)
 {
     const DataNode data = BossData(root);
     auto& boss = AddBoss<AlienBoss01>(root, {"bosses/boss01", FortressAmber, Idle::Hover}, {280, 280});
-    MarkAs(root, "Alien");
+    MarkAs(root, HitTags::Alien, HitLayers::Alien);
     root.Add<CircleCollider>().SetRadius(boss.Radius);
     AddOrbitingPlates(root, data["Shield"]);
 
@@ -121,7 +121,7 @@ void BuildCarrier(SceneObject& root)
 {
     const DataNode data = BossData(root);
     auto& boss = AddBoss<AlienBoss02>(root, {"bosses/boss02", CarrierGreen, Idle::Hover}, {260, 250});
-    MarkAs(root, "Alien");
+    MarkAs(root, HitTags::Alien, HitLayers::Alien);
     root.Add<BoxCollider>().SetSize({210, 130});
     AddBubble(boss, data["Shield"], "shields/bossBubble", 130, Rgb(0xB0FFA0), Depth::BossShield);
     AddShieldCycle<Boss02FSM>(boss, data);
@@ -158,7 +158,7 @@ void BuildLance(SceneObject& root)
 {
     const DataNode data = BossData(root);
     auto& boss = AddBoss<AlienBoss03>(root, {"bosses/boss03", LanceMagenta, Idle::Hover}, {260, 260});
-    MarkAs(root, "Alien");
+    MarkAs(root, HitTags::Alien, HitLayers::Alien);
     root.Add<BoxCollider>().SetSize({160, 190});
     AddBubble(boss, data["Shield"], "shields/bossBubble", 132, Rgb(0xFFA8E8), Depth::BossShield);
     AddDrainingBeam(boss);
@@ -194,8 +194,7 @@ Arm& AddArm(SceneObject& root, const DataNode& data, float side)
     SceneObject& object = root.CreateChild(side < 0 ? "leftArm" : "rightArm");
     object.SetLocalPosition(Vector2(120 * side, -25));
     object.SetLocalScale({-side, 1, 1});
-    object.SetTag("Arm");
-    object.SetLayer("Alien");
+    MarkAs(object, HitTags::Arm, HitLayers::Alien);
     object.Add<BoxCollider>().SetSize({104, 130});
 
     auto& arm = AddTuned<Arm>(object, data);
@@ -218,7 +217,7 @@ void BuildOverlord(SceneObject& root)
     boss.SetArms(AddArm(root, data["Arm"], -1), AddArm(root, data["Arm"], 1));
 
     SceneObject& armour = root.CreateChild("armour");
-    MarkAs(armour, "Invulnerable");
+    MarkAs(armour, HitTags::Invulnerable, HitLayers::Invulnerable);
     armour.Add<BoxCollider>().SetSize({130, 180});
     armour.Add<InvulnerablePart>();
 

@@ -74,16 +74,16 @@ void AddHull(Alien& alien, const HullLook& look, Depth depth)
     alien.OnSpawnEffectObject = Effects::Warp(look.accent, alien.Radius);
 }
 
-void MarkAs(SceneObject& object, const std::string& kind)
+void MarkAs(SceneObject& object, const char* tag, const char* layer)
 {
-    object.SetTag(kind);
-    object.SetLayer(kind);
+    object.SetTag(tag);
+    object.SetLayer(layer);
 }
 
 void DressShield(Shield& shield, std::string_view sprite, Color tint, Depth depth)
 {
     SceneObject& object = shield.Owner();
-    MarkAs(object, "Shield");
+    MarkAs(object, HitTags::Shield, HitLayers::Shield);
     auto& image = object.Add<Image>(Sprite::Find(sprite));
     image.SetColor(Palette::Faded(tint, 0.8F));
     SetDepth(image, depth);

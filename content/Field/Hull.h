@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/Game/Alien/Alien.h"
+#include "Scripts/Game/HitZones.h"
 #include "Scripts/Game/Shield/Shield.h"
 #include "content/Field/Props.h"
 
@@ -27,8 +28,8 @@ struct HullLook
 /// Gives an alien its child "sprite", which idles, flashes and throws sparks when hit, and its arrival effect.
 void AddHull(Alien& alien, const HullLook& look, Depth depth);
 
-/// Makes the laser's ray find the object, as an "Alien", a "Shield" or an "Invulnerable" part.
-void MarkAs(SceneObject& object, const std::string& kind);
+/// Makes the laser's ray find the object, and tells it what it has found.
+void MarkAs(SceneObject& object, const char* tag, const char* layer);
 
 /// Finishes a shield, whose collider is the caller's to add: its picture, its ripple and the way it shatters.
 void DressShield(Shield& shield, std::string_view sprite, Color tint, Depth depth);

@@ -54,7 +54,7 @@ void RunGuarded(Function&& function, const Object* context = nullptr)
     {
         function();
     }
-    catch (const FatalException&)
+    catch (const Fatal&)
     {
         throw;
     }

@@ -85,9 +85,14 @@ public:
     }
 };
 
-/// Something that the program cannot run without, such as a display or a resource. The frame loop does not swallow
-/// it: it ends the program with its message as the one line of explanation.
-class FatalException : public Exception
+/// Marks an exception that the frame loop does not swallow: it ends the program, with its message as the one line of
+/// explanation.
+struct Fatal
+{
+};
+
+/// The lack of something that the program cannot run without, such as a display or a resource.
+class FatalException : public Exception, public Fatal
 {
 public:
     explicit FatalException(const std::string& message, std::source_location where = std::source_location::current())

@@ -10,7 +10,7 @@ namespace Olvane::Platform
 class JsonDocument;
 
 /// A place in a file of authored data. Reading is strict, since a mistake there is the author's to mend: a missing
-/// section, an unknown key or a value that does not fit is a `DataException` that names the file and the key.
+/// section, an unknown key or a value that does not fit is a fatal `DataException` that names the file and the key.
 /// Enumerations may be given by name. It is cheap to copy and keeps its file alive.
 class DataNode
 {

@@ -13,6 +13,13 @@ namespace Olvane::Platform
 namespace
 {
 
+/// A stored value can fall back to its default, but the game cannot be built from authored data with a hole in it.
+class AuthoredDataException final : public DataException, public Fatal
+{
+public:
+    using DataException::DataException;
+};
+
 /// The way from `from` down to `place`. It is searched for only after a failure, so that reading builds no paths.
 std::optional<std::string> PathTo(const nlohmann::json& place, const nlohmann::json& from, int levelsLeft)
 {
@@ -46,7 +53,7 @@ JsonDocument::JsonDocument(std::string name, std::string_view text, JsonOrigin o
     }
     catch (const nlohmann::json::exception& error)
     {
-        throw DataException(fmt::format("{}: {}", _name, ExplanationOf(error)));
+        Throw(ExplanationOf(error));
     }
 }
 
@@ -57,7 +64,15 @@ void JsonDocument::Fail(const nlohmann::json& place, std::string_view problem) c
     std::string path = PathTo(place, Root(), LevelsSearched).value_or("");
     if (path.starts_with('.'))
         path.erase(0, 1);
-    throw DataException(fmt::format("{}: {}{}{}", _name, path, path.empty() ? "" : ": ", problem));
+    Throw(fmt::format("{}{}{}", path, path.empty() ? "" : ": ", problem));
+}
+
+void JsonDocument::Throw(std::string_view problem) const
+{
+    const std::string message = fmt::format("{}: {}", _name, problem);
+    if (IsAuthored())
+        throw AuthoredDataException(message);
+    throw DataException(message);
 }
 
 nlohmann::json JsonDocument::ParseRefusingRepeatedKeys(std::string_view text) const
@@ -71,7 +86,7 @@ nlohmann::json JsonDocument::ParseRefusingRepeatedKeys(std::string_view text) co
         else if (step == Step::object_end)
             openObjects.pop_back();
         else if (step == Step::key && !openObjects.back().insert(parsed.get<std::string>()).second)
-            throw DataException(fmt::format("{}: the key '{}' is repeated", _name, parsed.get<std::string>()));
+            Throw(fmt::format("the key '{}' is repeated", parsed.get<std::string>()));
         return true;
     });
 }

@@ -34,6 +34,7 @@ public:
     [[noreturn]] void Fail(const nlohmann::json& place, std::string_view problem) const;
 
 private:
+    [[noreturn]] void Throw(std::string_view problem) const;
     nlohmann::json ParseRefusingRepeatedKeys(std::string_view text) const;
 
     std::string _name;
