@@ -5,6 +5,7 @@
 #include "Scripts/Game/DifficultySettings.h"
 #include "Scripts/Game/Stage.h"
 #include "platform/Animation/Animator.h"
+#include "platform/Graphics/Sprite.h"
 #include "platform/Physics/CircleCollider.h"
 #include "platform/Storage/Archive.h"
 #include "platform/UI/Image.h"
@@ -18,6 +19,7 @@ void Planet::Serialize(Archive& archive)
     BaseObject::Serialize(archive);
     archive.Field("OnDestroySound", OnDestroySound);
     archive.Field("PlanetSizeMultiplier", PlanetSizeMultiplier);
+    archive.Field("PlanetSprites", PlanetSprites);
 }
 
 void Planet::OnAwaken()
