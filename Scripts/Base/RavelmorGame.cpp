@@ -7,6 +7,7 @@
 #include "Scripts/GUI/Camera/GUICamera.h"
 #include "Scripts/GUI/Camera/GameCamera.h"
 #include "Scripts/GUI/OverlayAndModal/GameWonModal.h"
+#include "Scripts/GUI/OverlayAndModal/PauseModal.h"
 #include "Scripts/GUI/Screens/SettingsScreen.h"
 #include "Scripts/Game/GamePositions.h"
 #include "Scripts/Game/Leaderboard.h"
@@ -251,7 +252,9 @@ void RavelmorGame::OnSpeedUpTime()
 
 void RavelmorGame::ChangeTimeScale(float change)
 {
-    if (App::Instance()->Console()->IsActive() || EventSystem::IsEditingText())
+    // The pause works through the same time scale, and the game must not move under its dialog.
+    const bool isPaused = Modals::Instance()->IsModalActive<PauseModal>();
+    if (isPaused || App::Instance()->Console()->IsActive() || EventSystem::IsEditingText())
         return;
     Timer().SetTimeScale(std::clamp(static_cast<float>(Timer().TimeScale()) + change, 0.0F, 1.0F));
     Time::SetScale(static_cast<float>(Timer().TimeScale()));

@@ -163,7 +163,9 @@ void RavelmorLevel::FollowPlay(bool follow)
 Routine RavelmorLevel::BeginCurrentStageAsync()
 {
     co_await Wait::EndOfFrame();
-    if (HasEnded())
+
+    // Of two restarts in one frame, only the first begins the stage.
+    if (HasEnded() || _stage)
         co_return;
     _stage = _game->StagesCollection->CurrentStage();
     _stage->Begin();
@@ -341,7 +343,9 @@ void RavelmorLevel::OnPlanetExploding()
 
 void RavelmorLevel::OnPlanetDied()
 {
-    RunDialogs::ShowGameOver();
+    // The planet may finish exploding between a restart and the beginning of the stage.
+    if (_levelStatus == LevelStatusEnum::Defeat)
+        RunDialogs::ShowGameOver();
 }
 
 void RavelmorLevel::OnStageStarted(Ravelmor::Stage& stage)

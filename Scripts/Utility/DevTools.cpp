@@ -41,7 +41,6 @@ DevTools::~DevTools() = default;
 void DevTools::OnAwaken()
 {
     BehaviourAware::OnAwaken();
-    Owner().KeepAcrossLoads();
     _game->LevelLoaded.Subscribe(this, &DevTools::OnLevelLoaded);
     _game->LevelDestroyed.Subscribe(this, &DevTools::OnLevelDestroyed);
     _inputActions = std::make_unique<InputActions>();

@@ -23,7 +23,7 @@ class RavelmorLevel;
 class SpawnArea;
 
 /// The development build's hot keys: they spawn and destroy aliens, skip waves and toggle the debug overlay. They are
-/// silent while the console shows or a text field is edited. It keeps its own object across scene loads.
+/// silent while the console shows or a text field is edited. Its object must be kept across scene loads.
 class DevTools : public BehaviourAware
 {
 public:

@@ -189,6 +189,12 @@ void Alien::Retreat(Vector2 position)
     _retreatPoint->SetPosition({position, 0});
 }
 
+int Alien::AllowedSpawnCount(int wanted) const
+{
+    const bool isCrowded = std::ssize(_level->Aliens()) >= MaxSpawnedAtOnce;
+    return isCrowded ? 0 : std::clamp(wanted, 0, MaxSpawnedAtOnce);
+}
+
 bool Alien::IsOnScreen() const
 {
     GameCamera* camera = Game().GameCamera();

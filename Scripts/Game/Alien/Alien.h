@@ -103,6 +103,10 @@ public:
     SceneObject* RetreatPoint() const { return _retreatPoint.Get(); }
     void Retreat(Vector2 position);
 
+    /// How many aliens it may bring forth when it wants this many: none while the level is crowded, or wild overrides
+    /// could add a full batch every frame without end.
+    int AllowedSpawnCount(int wanted) const;
+
     bool IsOnScreen() const;
     void PlayAnimation(std::string_view name);
 

@@ -9,8 +9,6 @@
 #include "platform/Storage/Archive.h"
 #include "platform/UI/Image.h"
 
-#include <algorithm>
-
 namespace Ravelmor
 {
 
@@ -80,7 +78,7 @@ void AlienBasic::StartExplosion()
 
 void AlienBasic::Split()
 {
-    const int count = std::clamp(Difficulty().AlienSplittedCount(), 0, MaxSpawnedAtOnce);
+    const int count = AllowedSpawnCount(Difficulty().AlienSplittedCount());
     if (Stage* stage = _level->Stage())
         stage->UpdateTotalAliensCount(count);
 

@@ -149,7 +149,7 @@ TEST_F(GameCommandsTest, ResetInTheMenuForgetsTheSavedGameAndTheTutorial)
     RunFor(1);
     EXPECT_FALSE(CanTap("Continue"));
     StartNewGame();
-    EXPECT_NE(FindWidget("TutorialHand"), nullptr);
+    EXPECT_NE(FindWidget("Tutorial"), nullptr);
 }
 
 TEST_F(GameCommandsTest, ResetDuringARunStartsItOverWhateverIsShowing)
@@ -160,7 +160,11 @@ TEST_F(GameCommandsTest, ResetDuringARunStartsItOverWhateverIsShowing)
         {"paused", [&] { Press("Pause"); }},
         {"between stages", [&] { SkipStage(); }},
         {"won", [] { CurrentLevel().OnGameFinished(); }},
-        {"lost", [&] { PressKeys("p"), RunUntil([] { return CanTap("Try Again"); }); }},
+        {"lost",
+         [&] {
+             PressKeys("p");
+             RunUntil([] { return CanTap("Try Again"); });
+         }},
         {"in the last frame of the planet's explosion",
          [&] {
              PressKeys("p");
@@ -185,7 +189,6 @@ TEST_F(GameCommandsTest, ResetDuringARunStartsItOverWhateverIsShowing)
         EXPECT_TRUE(CurrentGame().Weapons->LaserGun->CanFire());
         EXPECT_THAT(CurrentLevel().Aliens(), testing::Not(testing::IsEmpty()));
         EXPECT_TRUE(CanTap("Pause"));
-        QuitEngine();
     }
 }
 

@@ -79,8 +79,11 @@ TEST_F(HotKeysTest, AliensThatAreDestroyedInTheFrameOfTheirSpawnGoBackToThePool)
 {
     StartEmptySky();
     InputDriver::TypeText("qwertyu1234zx");
-    RunFor(4);
-    EXPECT_THAT(CurrentLevel().Aliens(), testing::IsEmpty());
+    Step();
+    const std::vector<Ref<Alien>> spawned = CurrentLevel().Aliens();
+    ASSERT_EQ(spawned.size(), 11);
+    for (const Ref<Alien>& alien : spawned)
+        RunUntil([&] { return !alien->IsRunning(); }, 3, alien->Name());
 }
 
 TEST_F(HotKeysTest, TheCycleKeyGoesRoundThePointsAndThenTheLines)

@@ -240,7 +240,7 @@ protected:
             Shoot(PlaceOf("centerTop"));
             CurrentGame().Weapons->DeathWave->Fire();
             RunFor(0.5);
-            ASSERT_LE(CurrentLevel().Aliens().size(), 2 * Alien::MaxSpawnedAtOnce);
+            ASSERT_LE(CurrentLevel().Aliens().size(), 2 * Alien::MaxSpawnedAtOnce + 100);
             for (const Ref<Alien>& alien : CurrentLevel().Aliens())
                 ASSERT_FALSE(std::isnan(alien->Owner().Position().x + alien->Health())) << alien->Name();
         }

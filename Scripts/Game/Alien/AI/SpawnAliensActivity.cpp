@@ -8,8 +8,6 @@
 #include "platform/Storage/Archive.h"
 #include "platform/UI/LayoutRect.h"
 
-#include <algorithm>
-
 namespace Ravelmor
 {
 
@@ -57,7 +55,7 @@ void SpawnAliensActivity::Execute()
 int SpawnAliensActivity::BatchSize() const
 {
     const float scaled = _alien->Difficulty().BossSpawnRateMultiplier() * static_cast<float>(SpawnData.TotalCount);
-    return std::min(SaturateToInt(scaled), Alien::MaxSpawnedAtOnce);
+    return _alien->AllowedSpawnCount(SaturateToInt(scaled));
 }
 
 void SpawnAliensActivity::SpawnAlien()
