@@ -104,7 +104,8 @@ void RavelmorGame::FindParts()
 
 void RavelmorGame::CreateDeveloperAids()
 {
-    CreateConsoleCommands();
+    if (App::Instance()->Console() != nullptr)
+        CreateConsoleCommands();
     if (DevToolsTemplate)
         DevToolsTemplate->Instantiate();
 }
