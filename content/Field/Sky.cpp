@@ -1,7 +1,6 @@
 #include "content/Field/Sky.h"
 
 #include "content/Field/Props.h"
-#include "platform/Animation/Animated.h"
 #include "platform/Core/Application.h"
 
 namespace Ravelmor::Content
@@ -21,19 +20,6 @@ ParticleSettings Twinkle(Vector2 area)
             .sizeOverLife = {0, 1, 0},
             .colorOverLife =
                 Gradient::Between(Palette::Faded(Palette::Ice, 0.8F), Palette::Faded(Palette::Violet, 0.8F))};
-}
-
-void AddLurker(SceneObject& parent, const std::string& sprite, Vector2 position, float period)
-{
-    SceneObject& lurker = AddSprite(parent, "lurker", sprite, Depth::Planet).Owner();
-    lurker.SetPosition({position, 0});
-    lurker.SetLocalScale(Vector3(0.8F));
-    PlayOnEnable(lurker, sprite + " lurks", [period](AnimationClip& clip) {
-        constexpr auto Sway = Easing::SineInOut;
-        clip.Animate(Animated::Offset(), {{0, {-14, 8}}, {period / 2, {14, -8}, Sway}, {period, {-14, 8}, Sway}})
-            .Animate(Animated::Rotation(), {{0, -7}, {period / 2, 7, Sway}, {period, -7, Sway}})
-            .Loop();
-    });
 }
 
 } // namespace
@@ -56,8 +42,6 @@ void AddMenuSky(SceneObject& parent)
 
     Image& horizon = AddSprite(parent, "horizon", "Backdrops/horizon", Depth::Planet);
     horizon.Owner().SetPosition({screen.x / 2, horizon.Sprite()->Size().y / 2, 0});
-    AddLurker(parent, "aliens/basicNoSplit", screen / 2.0F + Vector2(-110, 560), 5);
-    AddLurker(parent, "aliens/specialMovement", screen / 2.0F + Vector2(190, 540), 3.7F);
 }
 
 } // namespace Ravelmor::Content

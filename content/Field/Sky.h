@@ -9,7 +9,7 @@ namespace Ravelmor::Content
 /// The nebula and its twinkling stars, around the middle of the screen.
 void AddSky(SceneObject& parent);
 
-/// The sky behind the menu, with a planet's limb at its foot and two aliens lurking at its head.
+/// The sky behind the menu, with a planet's limb at its foot.
 void AddMenuSky(SceneObject& parent);
 
 } // namespace Ravelmor::Content

@@ -14,8 +14,10 @@ AnimationClip& EntranceClip(const std::string& name, const Entrance& entrance)
 {
     const float start = entrance.delay;
     AnimationClip& clip = AnimationClip::Create(name + " entrance");
-    clip.Animate(Animated::GroupAlpha(), {{start, 0}, {start + 0.22F, 1, Easing::QuadraticOut}})
+    clip.Animate("Content", Animated::GroupAlpha(), {{start, 0}, {start + 0.22F, 1, Easing::QuadraticOut}})
         .Animate("Content", Animated::Offset(), {{start, {0, -44}}, {start + 0.32F, {0, 0}, Easing::CubicOut}});
+    if (entrance.shade > 0)
+        clip.Animate("Shade", Animated::Alpha(), {{start, 0}, {start + 0.22F, entrance.shade}});
     if (entrance.guard > 0)
     {
         const auto takesTouches =
@@ -31,7 +33,6 @@ Sheet AddSheet(SceneObject& parent, const std::string& name, const Entrance& ent
 {
     SceneObject& root = AddBox(parent, name, RectLayout::Stretched());
     root.SetActive(false);
-    root.Add<CanvasGroup>();
     if (entrance.shade > 0)
     {
         auto& shade = AddBox(root, "Shade", RectLayout::Stretched()).Add<Image>();

@@ -1,5 +1,7 @@
 #include "Scripts/GUI/Screens/MainScreen.h"
 #include "content/Interface/Pages/Pages.h"
+#include "platform/Animation/Animated.h"
+#include "platform/Animation/ClipPlayer.h"
 #include "platform/UI/GridLayout.h"
 
 namespace Ravelmor::Content
@@ -20,6 +22,17 @@ GridLayout& AddMenuGrid(SceneObject& content)
     return grid;
 }
 
+void AddLurker(SceneObject& content, std::string_view sprite, Vector2 position, float period)
+{
+    constexpr auto Sway = Easing::SineInOut;
+    AnimationClip& drift =
+        AnimationClip::Create("lurking")
+            .Animate(Animated::Offset(), {{0, {-14, 8}}, {period / 2, {14, -8}, Sway}, {period, {-14, 8}, Sway}})
+            .Animate(Animated::Rotation(), {{0, -7}, {period / 2, 7, Sway}, {period, -7, Sway}});
+    SceneObject& lurker = AddPicture(content, "Lurker", sprite, Centered(position, {80, 80})).Owner();
+    lurker.Add<ClipPlayer>().AddClip(drift.Loop()).PlayOnEnable();
+}
+
 } // namespace
 
 void AddMainPage(SceneObject& screens)
@@ -27,8 +40,11 @@ void AddMainPage(SceneObject& screens)
     const Sheet sheet = AddSheet(screens, "Main");
     auto& page = sheet.root.Add<MainScreen>();
 
-    // Beside the content, so that the logo does not slide when the title hands it over.
+    // Beside the content, so that the logo stays put when the title hands it over.
     AddLogo(AddBox(sheet.root, "Masthead", RectLayout::Stretched()));
+
+    AddLurker(sheet.content, "aliens/basicNoSplit", {-100, 555}, 5);
+    AddLurker(sheet.content, "aliens/specialMovement", {180, 535}, 3.7F);
 
     page.ButtonsGridLayoutGroup = AddMenuGrid(sheet.content);
     const auto addEntry = [&](const char* caption, void (MainScreen::*handler)(), ButtonKind kind = {}) {
@@ -38,6 +54,7 @@ void AddMainPage(SceneObject& screens)
         return entry;
     };
     const CaptionedButton resume = addEntry("Continue", &MainScreen::OnResumeGameClicked, ButtonKind::Primary);
+    resume.button.SetLook({.disabledTint = {0.42F, 0.44F, 0.58F, 1}});
     page.ResumeGameButton = resume.button;
     page.ContinueStageText = resume.caption;
     addEntry("New Game", &MainScreen::OnNewGameClicked);
