@@ -63,6 +63,12 @@ ParticleSettings Shards(Color color, int count, float radius)
             .spin = {-500, 500}};
 }
 
+/// Large things burn slowly; at the pace of a small blast they would look like toys.
+float Slowness(float size)
+{
+    return 0.7F + 0.3F * size;
+}
+
 void AddBlast(SceneObject& root, Color accent, float size, float delay)
 {
     const auto count = [size](float each) { return static_cast<int>(each * size); };
@@ -72,6 +78,7 @@ void AddBlast(SceneObject& root, Color accent, float size, float delay)
           Sparks(Rgb(0xFFE0A0), count(14), 520 * std::sqrt(size))})
     {
         layer.delay = delay;
+        layer.lifetime = {layer.lifetime.min * Slowness(size), layer.lifetime.max * Slowness(size)};
         AddParticles(root, "blast", std::move(layer));
     }
 }
@@ -94,20 +101,22 @@ ParticleSettings Sparks(Color color, int count, float speed)
 
 Template& Explosion(Color accent, float size)
 {
-    return Timed("explosion", accent, size, 0.85F, [=](SceneObject& root) { AddBlast(root, accent, size, 0); });
+    return Timed("explosion", accent, size, 0.85F * Slowness(size),
+                 [=](SceneObject& root) { AddBlast(root, accent, size, 0); });
 }
 
 Template& Cataclysm(Color accent, float radius, float seconds)
 {
-    return Timed("cataclysm", accent, radius, seconds + 1, [=](SceneObject& root) {
-        for (ParticleSettings chain : {Fireballs(1), Sparks(accent, 0, 600)})
+    const float size = radius / 32;
+    return Timed("cataclysm", accent, radius, seconds + Slowness(size), [=](SceneObject& root) {
+        for (auto [chain, rate] : {std::pair(Fireballs(1), 16.0F), std::pair(Sparks(accent, 0, 600), 60.0F)})
         {
-            chain.rate = chain.alignToVelocity ? 60 : 16;
+            chain.rate = rate;
             chain.duration = seconds;
             chain.shape = EmitterShape::Circle(radius);
             AddParticles(root, "chain", std::move(chain));
         }
-        AddBlast(root, accent, radius / 32, seconds - 0.05F);
+        AddBlast(root, accent, size, seconds - 0.05F);
     });
 }
 

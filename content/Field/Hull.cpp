@@ -55,7 +55,6 @@ void BuildHullHit(AnimationClip& clip)
 void BuildShieldRipple(AnimationClip& clip)
 {
     clip.Animate(Animated::Flash(), {{0, 1}, {0.35F, 0}})
-        .Animate(Animated::Alpha(), {{0, 1}, {0.35F, 0.8F}})
         .Animate(Animated::Scale(), {{0, 1.12F}, {0.45F, 1, Easing::ElasticOut}})
         .At(0, ThrowSparks);
 }
@@ -65,6 +64,8 @@ void BuildShieldRipple(AnimationClip& clip)
 void AddHull(Alien& alien, const HullLook& look, Depth depth)
 {
     SceneObject& root = alien.Owner();
+    AddLight(root, "aura", "effects/glow", Palette::Faded(look.accent, 0.4F), Vector2(alien.Radius * 4),
+             Depth::BehindBoss);
     SceneObject& sprite = AddSprite(root, "sprite", look.sprite, depth).Owner();
     PlayOnEnable(sprite, "idle " + std::to_string(static_cast<int>(look.idle)),
                  [&](AnimationClip& clip) { BuildIdle(clip, look.idle); });
@@ -85,7 +86,7 @@ void DressShield(Shield& shield, std::string_view sprite, Color tint, Depth dept
     SceneObject& object = shield.Owner();
     MarkAs(object, HitTags::Shield, HitLayers::Shield);
     auto& image = object.Add<Image>(Sprite::Find(sprite));
-    image.SetColor(Palette::Faded(tint, 0.8F));
+    image.SetColor(tint);
     SetDepth(image, depth);
 
     AddHitSparks(object, Palette::Ice);

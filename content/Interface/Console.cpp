@@ -15,7 +15,7 @@ void BuildConsole(SceneObject& root)
     root.Add<LayoutRect>().Place(RectLayout::Stretched());
     MakeLayer(root, InterfaceLayer::Console);
     auto& backing = root.Add<Image>();
-    backing.SetColor(Palette::Faded(Palette::Night, 0.94F));
+    backing.SetColor(Palette::Night);
     backing.SetRaycastTarget(true);
 
     // Small enough for the whole reply to "help" to fit the pane.

@@ -1,5 +1,6 @@
 #include "Scripts/GUI/Screens/AboutScreen.h"
 #include "content/Interface/Pages/Pages.h"
+#include "content/Interface/Pages/WeaponGuide.h"
 
 namespace Ravelmor::Content
 {
@@ -7,25 +8,7 @@ namespace Ravelmor::Content
 namespace
 {
 
-struct AboutTopic
-{
-    const char* icon;
-    const char* name;
-    const char* text;
-};
-
-constexpr std::array AboutTopics{
-    AboutTopic{"weapons/iconLaser", "Laser",
-               "Swipe to fire along your stroke. Three or more kills with one shot earn a bonus. Shields stop it."},
-    AboutTopic{"weapons/iconChargingLaser", "Charging laser",
-               "Hold until the ring is full, then swipe. A charged shot hits hard and breaks shields."},
-    AboutTopic{"weapons/iconShockWave", "Shock wave",
-               "Tap its button when it has filled to slow down every alien but a boss."},
-    AboutTopic{"weapons/iconDeathWave", "Death wave",
-               "Tap its button when it has filled to sweep the sky, shields and all. Its kills score nothing."},
-};
-
-void AddAboutTopic(SceneObject& panel, const AboutTopic& topic, float y)
+void AddAboutTopic(SceneObject& panel, const WeaponGuide& topic, float y)
 {
     SceneObject& row = AddPlate(panel, topic.name, "ui/row", Centered({0, y}, {604, 156})).Owner();
     AddPicture(row, "Icon", topic.icon, Centered({-232, 0}, {108, 108}));
@@ -46,7 +29,7 @@ void AddAboutPage(SceneObject& screens)
 
     AddLabel(panel, "Goal", Centered({0, 385}, {580, 80}), Lettering::Paragraph(27),
              "Keep the aliens off the planet through ten stages and four boss ships. New weapons come as you go.");
-    for (float y = 250; const AboutTopic& topic : AboutTopics)
+    for (float y = 250; const WeaponGuide& topic : WeaponGuides)
     {
         AddAboutTopic(panel, topic, y);
         y -= 164;

@@ -54,7 +54,7 @@ void AddMainPage(SceneObject& screens)
         return entry;
     };
     const CaptionedButton resume = addEntry("Continue", &MainScreen::OnResumeGameClicked, ButtonKind::Primary);
-    resume.button.SetLook({.disabledTint = {0.42F, 0.44F, 0.58F, 1}});
+    resume.button.SetLook({.disabledTint = {0.3F, 0.34F, 0.46F, 1}});
     page.ResumeGameButton = resume.button;
     page.ContinueStageText = resume.caption;
     addEntry("New Game", &MainScreen::OnNewGameClicked);
