@@ -18,7 +18,6 @@
 #include "content/Field/Hull.h"
 #include "platform/Animation/Animated.h"
 #include "platform/Animation/Animator.h"
-#include "platform/Graphics/LineRenderer.h"
 #include "platform/Physics/BoxCollider.h"
 #include "platform/Physics/CircleCollider.h"
 #include "platform/UI/LayoutRect.h"
@@ -137,18 +136,11 @@ void AddDrainingBeam(AlienBoss03& boss)
     });
     boss.AttackBeamFlashImage = flash;
 
-    auto& beam = boss.Owner().CreateChild("beam").Add<LineRenderer>();
-    beam.SetSprite(Sprite::Find("weapons/beam"));
-    beam.SetPointCount(8);
-    beam.SetGradient({{0, Rgb(0xFFC0F0)}, {0.3F, LanceMagenta}, {0.85F, LanceMagenta}, {1, Rgb(0xFF44CC, 0)}});
-    beam.SetWidth(64);
-    beam.SetBlend(Blend::Additive);
+    const Gradient colors{{0, Rgb(0xFFC0F0)}, {0.3F, LanceMagenta}, {0.85F, LanceMagenta}, {1, Rgb(0xFF44CC, 0)}};
+    LineRenderer& beam = AddRay(boss.Owner().CreateChild("beam"), 64, colors, Depth::Effect);
     beam.SetSwitchedOn(false);
-    SetDepth(beam, Depth::Effect);
     PlayOnEnable(beam.Owner(), "beam throb", [](AnimationClip& clip) {
-        const auto width = AnimatedProperty<float>::Of<LineRenderer>(&LineRenderer::WidthMultiplier,
-                                                                     &LineRenderer::SetWidthMultiplier);
-        clip.Animate(width, {{0, 0.7F}, {0.07F, 1.1F}, {0.14F, 0.7F}}).Loop();
+        clip.Animate(RayWidth(), {{0, 0.7F}, {0.07F, 1.1F}, {0.14F, 0.7F}}).Loop();
     });
     boss.AttackBeamLineRenderer = beam;
 }

@@ -9,7 +9,6 @@
 #include "content/Field/Props.h"
 #include "platform/Animation/Animated.h"
 #include "platform/Core/Application.h"
-#include "platform/Graphics/LineRenderer.h"
 #include "platform/Physics/CircleCollider.h"
 #include "platform/UI/LayoutRect.h"
 
@@ -38,10 +37,22 @@ void LayBeamOnRay(SceneObject& root)
 
 void BuildBeamFade(AnimationClip& clip)
 {
-    clip.Animate("beam/glow", Animated::Stretch(), {{0, {1, 1}}, {0.05F, {1, 1.25F}}, {0.34F, {1, 0.2F}}})
+    clip.Animate("beam/glow", RayWidth(), {{0, 1}, {0.05F, 1.25F}, {0.34F, 0.2F}})
         .Animate("beam/glow", Animated::Alpha(), {{0.08F, 1}, {0.34F, 0}})
-        .Animate("beam/core", Animated::Stretch(), {{0.04F, {1, 1}}, {0.24F, {1, 0}, Easing::QuadraticOut}})
+        .Animate("beam/core", RayWidth(), {{0.04F, 1}, {0.24F, 0, Easing::QuadraticOut}})
         .At(0, LayBeamOnRay);
+}
+
+/// As long as the ray, with soft ends, since the near one often lies on the screen.
+void AddBeamLayer(SceneObject& beam, std::string name, Color color, float width)
+{
+    const Color clear = Palette::Faded(color, 0);
+
+    LineRenderer& line =
+        AddRay(beam.CreateChild(std::move(name)), width, {{0, clear}, {0.04F, color}, {0.96F, color}, {1, clear}});
+    line.SetLocal(true);
+    line.SetPoint(0, {-LaserBullet::RayLength / 2, 0, 0});
+    line.SetPoint(1, {LaserBullet::RayLength / 2, 0, 0});
 }
 
 template <class T>
@@ -49,8 +60,8 @@ Template& Beam(const std::string& name, Color color, float width)
 {
     return SharedTemplate(name, [color, width](SceneObject& root) {
         SceneObject& beam = root.CreateChild("beam");
-        AddLight(beam, "glow", "weapons/beam", color, {LaserBullet::RayLength, width}, Depth::Shot);
-        AddLight(beam, "core", "weapons/beam", Palette::White, {LaserBullet::RayLength, width * 0.4F}, Depth::Shot);
+        AddBeamLayer(beam, "glow", color, width);
+        AddBeamLayer(beam, "core", Palette::White, width * 0.4F);
         AddBullet<T>(root).BeamParticles = AddParticles(beam, "embers",
                                                         {.sprite = Sprite::Find("effects/glow"),
                                                          .burst = static_cast<int>(width),
@@ -65,26 +76,15 @@ Template& Beam(const std::string& name, Color color, float width)
     });
 }
 
-LineRenderer& AddWaveLine(SceneObject& object, float width, const Gradient& gradient)
-{
-    auto& line = object.Add<LineRenderer>();
-    line.SetSprite(Sprite::Find("weapons/beam"));
-    line.SetWidth(width);
-    line.SetGradient(gradient);
-    line.SetBlend(Blend::Additive);
-    SetDepth(line, Depth::Shot);
-    return line;
-}
-
 void BuildDeathWave(SceneObject& root)
 {
     const float screenWidth = Application::Current().ScreenSize().x;
     const Gradient tether = Gradient::Between(Palette::Faded(Palette::Violet, 0), Palette::Violet);
-    AddWaveLine(root, 1, Gradient::Between(Palette::Violet, Palette::Violet));
+    AddRay(root, 1, Gradient::Between(Palette::Violet, Palette::Violet));
 
     auto& wave = AddBullet<DeathWaveBullet>(root);
-    wave.PlanetLineRenderer1 = AddWaveLine(root.CreateChild("leftTether"), 14, tether);
-    wave.PlanetLineRenderer2 = AddWaveLine(root.CreateChild("rightTether"), 14, tether);
+    wave.PlanetLineRenderer1 = AddRay(root.CreateChild("leftTether"), 14, tether);
+    wave.PlanetLineRenderer2 = AddRay(root.CreateChild("rightTether"), 14, tether);
     wave.DotsObject = AddParticles(root, "wake",
                                    {.sprite = Sprite::Find("effects/star"),
                                     .rate = 150,

@@ -49,7 +49,7 @@ void AddHitSparks(SceneObject& object, Color color)
 
 void BuildHullHit(AnimationClip& clip)
 {
-    clip.Animate("sprite", Animated::Flash(), {{0.05F, 1}, {0.25F, 0}}).At(0, ThrowSparks);
+    clip.Animate("sprite", Animated::Flash(), {{0.03F, 0.7F}, {0.2F, 0, Easing::QuadraticOut}}).At(0, ThrowSparks);
 }
 
 void BuildShieldRipple(AnimationClip& clip)

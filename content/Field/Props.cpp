@@ -42,6 +42,22 @@ Image& AddLight(SceneObject& parent, std::string name, std::string_view sprite, 
     return light;
 }
 
+LineRenderer& AddRay(SceneObject& object, float width, const Gradient& gradient, Depth depth)
+{
+    auto& line = object.Add<LineRenderer>();
+    line.SetSprite(Sprite::Find("weapons/beam"));
+    line.SetWidth(width);
+    line.SetGradient(gradient);
+    line.SetBlend(Blend::Additive);
+    SetDepth(line, depth);
+    return line;
+}
+
+AnimatedProperty<float> RayWidth()
+{
+    return AnimatedProperty<float>::Of<LineRenderer>(&LineRenderer::WidthMultiplier, &LineRenderer::SetWidthMultiplier);
+}
+
 ParticleSystem& AddParticles(SceneObject& parent, std::string name, ParticleSettings settings, Depth depth)
 {
     auto& particles = parent.CreateChild(std::move(name)).Add<ParticleSystem>(std::move(settings));

@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "platform/Animation/AnimationClip.h"
+#include "platform/Graphics/LineRenderer.h"
 #include "platform/Graphics/Particles/ParticleSystem.h"
 #include "platform/Scene/Template.h"
 #include "platform/Storage/DataFile.h"
@@ -34,6 +35,12 @@ Image& AddSprite(SceneObject& parent, std::string name, std::string_view sprite,
 
 /// A child that adds the light of a white sprite, stretched to a size.
 Image& AddLight(SceneObject& parent, std::string name, std::string_view sprite, Color color, Vector2 size, Depth depth);
+
+/// Gives the object a soft-edged line of light.
+LineRenderer& AddRay(SceneObject& object, float width, const Gradient& gradient, Depth depth = Depth::Shot);
+
+/// A factor on the width of the object's line, for a clip to drive.
+AnimatedProperty<float> RayWidth();
 
 ParticleSystem& AddParticles(SceneObject& parent, std::string name, ParticleSettings settings,
                              Depth depth = Depth::Effect);

@@ -9,7 +9,6 @@
 #include "Scripts/Weapon/WeaponCharging.h"
 #include "content/Field/Bullets.h"
 #include "content/Field/Effects.h"
-#include "platform/Graphics/LineRenderer.h"
 
 namespace Ravelmor::Content
 {
@@ -35,13 +34,9 @@ Gun& AddLaser(SceneObject& roster, const std::string& name)
     gun.LaserIndicatorColor1 = Gradient::Between(Palette::Faded(Palette::Cyan, 0.35F), Palette::Ice);
     gun.LaserIndicatorColor2 = Gradient::Between(Palette::Charged, Palette::White);
 
-    auto& line = gun.Owner().CreateChild("aimingLine").template Add<LineRenderer>();
-    line.SetSprite(Sprite::Find("weapons/beam"));
-    line.SetWidth(18);
-    line.SetGradient(gun.LaserIndicatorColor1);
-    line.SetBlend(Blend::Additive);
-    SetDepth(line, Depth::Shot);
-    gun.LaserIndicator = line.Owner().template Add<LaserIndicator>();
+    SceneObject& aimingLine = gun.Owner().CreateChild("aimingLine");
+    AddRay(aimingLine, 18, gun.LaserIndicatorColor1);
+    gun.LaserIndicator = aimingLine.Add<LaserIndicator>();
     return gun;
 }
 

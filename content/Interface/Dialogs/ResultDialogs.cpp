@@ -88,6 +88,20 @@ ParticleSettings VictoryGlitter()
             .spin = {-90, 90}};
 }
 
+/// The worlds that were saved, popping up one after another along an arc.
+void AddPlanetParade(const Sheet& sheet, float start)
+{
+    const std::vector<Sprite*> planets = Sprite::FindAllUnder("planets");
+    for (float place = (1 - static_cast<float>(planets.size())) / 2; const Sprite* planet : planets)
+    {
+        const std::string name = "World" + std::to_string(sheet.content.Children().size());
+        AddPicture(sheet.content, name, planet->Name(), Centered({place * 112, place * place * 9 - 500}, {116, 116}));
+        sheet.entrance.Animate("Content/" + name, Animated::Scale(), {{start, 0}, {start + 0.4F, 1, Easing::BackOut}});
+        start += 0.15F;
+        ++place;
+    }
+}
+
 } // namespace
 
 void AddGameOverDialog(SceneObject& modals)
@@ -115,6 +129,7 @@ void AddGameWonDialog(SceneObject& modals)
         AddLabel(sheet.content, "Heading", Centered({0, 400}, {660, 220}), Lettering::Heading(56, Palette::Gold));
     AddPicture(sheet.content, "Rule", "ui/divider", Vector2(0, 272));
     AddRunResult(sheet, dialog, 130);
+    AddPlanetParade(sheet, 1.3F);
 
     Button& close = AddButton(sheet.content, "Main Menu", Centered({0, -305}, ButtonSize)).button;
     close.Clicked.Subscribe(&dialog, &GameWonModal::OnCloseGameWonClick);

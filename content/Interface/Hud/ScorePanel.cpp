@@ -72,7 +72,7 @@ Animator& AddHiScoreCue(SceneObject& panel)
 /// Kills at the very edge would leave half of the text off the screen.
 void KeepPopUpOnScreen(SceneObject& popUp)
 {
-    constexpr Vector2 Margin{110, 190};
+    constexpr Vector2 Margin{110, 260};
     popUp.SetLocalPosition(
         glm::clamp(Vector2(popUp.LocalPosition()), Margin, Application::Current().ScreenSize() - Margin));
 }
