@@ -45,7 +45,7 @@ void RoutineScheduler::ResumeIfDue(Entry& entry)
 {
     try
     {
-        if (entry.routine.CurrentWait().IsOver())
+        if (entry.routine.CurrentWait().IsOver() && !entry.HasEnded())
             entry.routine.Resume();
     }
     catch (...)

@@ -58,7 +58,7 @@ void SceneObject::KeepAcrossLoads()
 void SceneObject::SetParent(SceneObject* parent, Keep keep)
 {
     RequireValidParent(*this, parent);
-    if (parent == _parent)
+    if (parent == _parent || _isBeingDestroyed)
         return;
 
     const Vector3 position = Position();
@@ -71,7 +71,11 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
         SetRotation(rotation);
         _localScale = parent != nullptr ? Unscaled(scale, parent->AccumulatedScale()) : scale;
     }
-    PerEngine<HookScheduler>().Refresh(std::array{this});
+
+    if (parent != nullptr && parent->_isBeingDestroyed)
+        PerEngine<World>().DestroyNow(*this);
+    else
+        PerEngine<HookScheduler>().Refresh(std::array{this});
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const

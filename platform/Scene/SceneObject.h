@@ -60,7 +60,8 @@ public:
 
     SceneObject* Parent() const { return _parent; }
 
-    /// The object becomes the parent's last child; with no parent, a root of its scene.
+    /// The object becomes the parent's last child; with no parent, a root of its scene. One that is being
+    /// destroyed stays where it is, and one that joins such a parent is destroyed at once.
     void SetParent(SceneObject* parent, Keep keep = Keep::WorldTransform);
 
     /// A view that any change to the children invalidates.

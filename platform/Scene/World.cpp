@@ -53,6 +53,7 @@ SceneObject& World::CreateChild(std::string name, SceneObject& parent)
     SceneObject& child = Own(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
     child._parent = &parent;
     child._isActiveInHierarchy = parent._isActiveInHierarchy;
+    child._isBeingDestroyed = parent._isBeingDestroyed;
     parent._children.push_back(&child);
     return child;
 }
@@ -91,7 +92,7 @@ Asset* World::FindAsset(Type type) const
 
 void World::BuildTree(SceneObject& root, const std::function<void()>& build)
 {
-    root._isBeingBuilt = true;
+    const bool isSceneBeingBuilt = std::exchange(root._isBeingBuilt, true);
     root._isActiveInHierarchy = false;
     try
     {
@@ -102,7 +103,7 @@ void World::BuildTree(SceneObject& root, const std::function<void()>& build)
         DestroyNow(root);
         throw;
     }
-    root._isBeingBuilt = false;
+    root._isBeingBuilt = isSceneBeingBuilt && root._parent == nullptr;
     Hooks().Refresh(std::array{&root});
 }
 
@@ -199,14 +200,16 @@ void World::DestroyEverything()
 
 void World::ReleaseDestroyed()
 {
-    if (_buried.empty())
-        return;
-    Hooks().ForgetStoppedComponents();
+    // In batches, because a destructor may destroy something more.
     while (!_buried.empty())
     {
-        // Taken out first, because a destructor may destroy something more.
-        const std::unique_ptr<Object> released = std::move(_buried.back());
-        _buried.pop_back();
+        Hooks().ForgetStoppedComponents();
+        _releasing.swap(_buried);
+
+        // In the order of burial, so that a component goes before its owner and a child before its parent.
+        for (std::unique_ptr<Object>& object : _releasing)
+            object.reset();
+        _releasing.clear();
     }
 }
 
@@ -230,17 +233,21 @@ void World::BuryTree(SceneObject& object)
         BuryTree(*child);
     for (SceneComponent* component : std::exchange(object._components, {}))
         BuryComponent(*component);
-    object._isBeingDestroyed = true;
     Bury(object);
 }
 
 void World::BuryComponent(SceneComponent& component)
 {
-    Hooks().RunDestructionHooks(component);
-    if (!component.IsAlive())
-        return;
+    component._isBeingDestroyed = true;
     PerEngine<ComponentRegistry>().Remove(component);
     Bury(component);
+}
+
+void World::CondemnTree(SceneObject& object)
+{
+    object._isBeingDestroyed = true;
+    for (SceneObject* child : object._children)
+        CondemnTree(*child);
 }
 
 void World::DestroyTrees(std::span<SceneObject* const> trees)
@@ -248,6 +255,10 @@ void World::DestroyTrees(std::span<SceneObject* const> trees)
     for (SceneObject* tree : trees)
         tree->_isBeingDestroyed = true;
     Hooks().Refresh(trees);
+
+    // A disable hook may still move a descendant to safety. From here on the trees hold all that they will take along.
+    for (SceneObject* tree : trees)
+        CondemnTree(*tree);
     Hooks().RunDestructionHooks(trees);
     for (SceneObject* tree : trees)
     {
@@ -260,8 +271,11 @@ void World::DestroyTrees(std::span<SceneObject* const> trees)
 
 void World::DestroyComponent(SceneComponent& component)
 {
-    BuryComponent(component);
+    Hooks().RunDestructionHooks(component);
+    if (!component.IsAlive())
+        return;
     std::erase(component.Owner()._components, &component);
+    BuryComponent(component);
 }
 
 void World::DestroyAsset(Asset& asset)

@@ -53,6 +53,7 @@ private:
     void DestroyComponent(SceneComponent& component);
     void DestroyAsset(Asset& asset);
 
+    static void CondemnTree(SceneObject& object);
     static void Unlink(SceneObject& object);
     static void LinkAsRoot(SceneObject& object, Scene& scene);
     static void RescueKeptDescendants(const SceneObject& object);
@@ -60,6 +61,7 @@ private:
     /// Indexed by the slot of the object's handle.
     std::vector<std::unique_ptr<Object>> _living;
     std::vector<std::unique_ptr<Object>> _buried;
+    std::vector<std::unique_ptr<Object>> _releasing;
     std::vector<Ref<Object>> _marked;
 };
 

@@ -94,6 +94,62 @@ TEST_F(HookTest, AnyHookMayDestroyDeactivateOrReactivateItsOwnTree)
     }
 }
 
+TEST_F(HookTest, NothingLeavesATreeWhoseDestructionHooksHaveBegun)
+{
+    SceneObject& shelter = SceneObject::Create("shelter");
+    SceneObject& root = SceneObject::Create("a");
+    const Ref<SceneObject> child = AddProbe(root.CreateChild("b")).Owner();
+    AddProbe(root).plans["destroy"] = [&] { child->SetParent(&shelter); };
+    TakeTrace();
+
+    DestroyImmediate(&root);
+    EXPECT_EQ(trace, "a.disable b.disable a.destroy b.destroy");
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(shelter.Children().empty());
+}
+
+TEST_F(HookTest, WhatJoinsADyingTreeDiesWithIt)
+{
+    SceneObject& root = SceneObject::Create("a");
+    SceneObject& latecomer = SceneObject::Create("b");
+    const Ref<SceneObject> luggage = latecomer.CreateChild("luggage");
+    AddProbe(root).plans["destroy"] = [&] { latecomer.SetParent(&root); };
+    AddProbe(latecomer).plans["destroy"] = [&] { latecomer.SetParent(nullptr); };
+    TakeTrace();
+
+    DestroyImmediate(&root);
+    EXPECT_EQ(trace, "a.disable a.destroy b.disable b.destroy");
+    EXPECT_FALSE(luggage);
+    EXPECT_TRUE(SceneManager::Current().ActiveScene().Roots().empty());
+}
+
+// Only the sanitizers can be relied on to see this one fail.
+TEST_F(HookTest, ADestructorMayReadItsOwnerAndDestroyWhatIsStillRunning)
+{
+    struct Keeper : SceneComponent
+    {
+        explicit Keeper(SceneObject& object) : kept(object) {}
+        ~Keeper() override { DestroyImmediate(Name() == "keeper" ? kept.Get() : nullptr); }
+        Ref<SceneObject> kept;
+    };
+    SceneObject& keeper = SceneObject::Create("keeper");
+    keeper.Add<Keeper>(AddProbe(SceneObject::Create("a")).Owner());
+    Destroy(&keeper);
+
+    Step(2);
+    EXPECT_THAT(trace, testing::EndsWith("a.start a.frame a.late a.disable a.destroy"));
+}
+
+TEST_F(HookTest, ARootThatASceneInstantiatesWaitsForTheRestOfTheScene)
+{
+    const Template& blueprint = Template::Create("a", [&](SceneObject& root) { AddProbe(root); });
+    LoadScene([&](Scene& scene) {
+        blueprint.Instantiate();
+        AddProbe(scene.CreateObject("early"), -1);
+    });
+    EXPECT_THAT(trace, testing::StartsWith("early.awaken a.awaken early.enable a.enable"));
+}
+
 TEST_F(HookTest, AnExceptionInOneHookDoesNotCostTheOthersTheirFrame)
 {
     AddProbe(SceneObject::Create("a")).plans["frame"] = [] { throw Exception("boom"); };

@@ -90,6 +90,17 @@ TEST_F(RoutineTest, ARoutineMayEndItselfInAnyWay)
     }
 }
 
+TEST_F(RoutineTest, ARoutineIsNotResumedWhenItsOwnPredicateHasEndedIt)
+{
+    const auto endOwner = [&] {
+        DestroyImmediate(&owner);
+        return true;
+    };
+    StartNoting(Wait::Until(endOwner), "resumed");
+    Step();
+    EXPECT_THAT(trace, testing::EndsWith("a.destroy"));
+}
+
 TEST_F(RoutineTest, AFailureIsLoggedOnceAndEndsOnlyThatRoutine)
 {
     owner.StartRoutine(After(Wait::NextFrame(), [] { throw Exception("in the body"); }));
