@@ -7,6 +7,7 @@
 namespace Olvane::Platform
 {
 class Archive;
+class TypeDescription;
 } // namespace Olvane::Platform
 
 /// The framework speaks the platform's vocabulary without qualifying it.

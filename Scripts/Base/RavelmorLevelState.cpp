@@ -1,5 +1,7 @@
 #include "Scripts/Base/RavelmorLevelState.h"
 
+#include "framework/Serialization/SerializePrefsAttribute.h"
+#include "platform/Reflection/TypeDescription.h"
 #include "platform/Storage/Archive.h"
 
 #include <algorithm>
@@ -11,6 +13,12 @@ void RavelmorLevelState::Serialize(Archive& archive)
 {
     LevelState::Serialize(archive);
     archive.Field("LevelsDone", LevelsDone);
+}
+
+void RavelmorLevelState::Describe(TypeDescription& type)
+{
+    LevelState::Describe(type);
+    type.AddField("LevelsDone", &RavelmorLevelState::LevelsDone, Serialization::SerializePrefsAttribute());
 }
 
 void RavelmorLevelState::SetLevelDone(const std::string& levelCode)

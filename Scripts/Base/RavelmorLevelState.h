@@ -18,6 +18,7 @@ public:
     std::optional<std::vector<std::string>> LevelsDone;
 
     void Serialize(Archive& archive) override;
+    static void Describe(TypeDescription& type);
 
     void SetLevelDone(const std::string& levelCode);
     bool IsLevelDone(const std::string& levelCode) const;

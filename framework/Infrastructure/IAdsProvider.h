@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Olvane::Engine
+namespace Olvane::Engine::inline Infrastructure
 {
 
 /// A service that shows advertisements and reports how each one fares.
@@ -18,4 +18,4 @@ public:
     virtual ~IAdsProvider() = default;
 };
 
-} // namespace Olvane::Engine
+} // namespace Olvane::Engine::inline Infrastructure

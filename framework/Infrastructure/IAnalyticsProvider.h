@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Olvane::Engine
+namespace Olvane::Engine::inline Infrastructure
 {
 
 /// A service that records what players do.
@@ -35,4 +35,4 @@ public:
     virtual std::optional<std::string> GetInstanceIdOf(Type providerType) const = 0;
 };
 
-} // namespace Olvane::Engine
+} // namespace Olvane::Engine::inline Infrastructure

@@ -14,7 +14,8 @@ class LoggerFactory
 public:
     static LoggerFactory& Instance() { return PerEngine<LoggerFactory>(); }
 
-    const std::vector<std::shared_ptr<ILoggerProvider>>& Providers() const { return _providers; }
+    /// A copy, so that a provider may add another while the list is walked.
+    std::vector<std::shared_ptr<ILoggerProvider>> Providers() const { return _providers; }
     void AddProvider(std::shared_ptr<ILoggerProvider> provider);
 
     /// A logger over the providers added so far.

@@ -40,11 +40,8 @@ std::optional<std::string> Analytics::GetInstanceIdOf(Type providerType) const
     if (!CheckProviders())
         return std::nullopt;
     for (const Ref<SceneComponent>& provider : *_providers)
-    {
-        const Type type = ClassOfProvider(provider);
-        if (type && (type == providerType || type.IsSubclassOf(providerType)))
+        if (ClassOfProvider(provider).Is(providerType))
             return provider.As<IAnalyticsProvider>()->GetInstanceIdOf(providerType);
-    }
     return std::nullopt;
 }
 

@@ -60,11 +60,8 @@ void Bootstrap::EnsureModules()
     RequireInScenes<PrefsStorage>();
 
     for (const Type type : ModuleTypes())
-    {
-        const std::vector<SceneComponent*> found = PerEngine<ComponentRegistry>().FindAll(type, Search::ActiveOnly);
-        if (!found.empty() && found.front()->Owner().Parent() == nullptr)
-            MarkToSurvive(found.front()->Owner());
-    }
+        if (const SceneComponent* found = FindInScenes(type); found != nullptr && found->Owner().Parent() == nullptr)
+            MarkToSurvive(found->Owner());
     if (const auto* eventSystem = FindInScenes<EventSystem>())
         MarkToSurvive(eventSystem->Owner());
 }

@@ -2,7 +2,7 @@
 
 #include "framework/Helpers/NotInitializedException.h"
 #include "framework/Modules/App.h"
-#include "platform/Scene/World.h"
+#include "framework/Serialization/SerializePrefsAttribute.h"
 #include "platform/Storage/Preferences.h"
 
 #include <algorithm>
@@ -10,8 +10,7 @@
 namespace Olvane::Engine::inline Modules
 {
 
-using Serialization::MarkedMember;
-using Serialization::SerializedType;
+using Serialization::SerializePrefsAttribute;
 
 namespace
 {
@@ -48,50 +47,35 @@ void ReportUndecipherable(const std::exception& exception)
     logger->LogException(exception);
 }
 
-/// A class inherits the mark of its base.
-bool CarriesMark(Type type, const std::vector<Serialization::Assembly>& assemblies)
+const SerializePrefsAttribute* MarkOf(const MemberDescription& member)
 {
-    for (const Serialization::Assembly& assembly : assemblies)
-        for (const SerializedType& other : assembly)
-            if (other.isMarked && (type == other.type || type.IsSubclassOf(other.type)))
-                return true;
-    return false;
+    return member.marks.Find<SerializePrefsAttribute>();
 }
 
-Object* FindFirstObject(Type type)
-{
-    if (!type)
-        throw ArgumentNullException("type");
-    if (type.IsSubclassOf(Type::Of<Asset>()))
-        return PerEngine<World>().FindAsset(type);
-    const std::vector<SceneComponent*> found = PerEngine<ComponentRegistry>().FindAll(type, Search::ActiveOnly);
-    return found.empty() ? nullptr : found.front();
-}
-
-void ForEachMarkedMember(std::span<const SerializedType> classTypes, const PrefsStorage::TypeFilter& propertyTypes,
+void ForEachMarkedMember(std::span<const TypeDescription> classTypes, const PrefsStorage::TypeFilter& propertyTypes,
                          const PrefsStorage::TypeFilter& fieldTypes,
-                         const std::function<void(Object&, const MarkedMember&)>& action)
+                         const std::function<void(Object&, const MemberDescription&)>& action)
 {
-    for (const SerializedType& classType : classTypes)
+    for (const TypeDescription& classType : classTypes)
     {
-        Object* object = FindFirstObject(classType.type);
+        Object* object = classType.FindInstance();
         if (object == nullptr)
             continue;
-        const auto process = [&](const std::vector<MarkedMember>& members, const PrefsStorage::TypeFilter& filter) {
-            for (const MarkedMember& member : members)
-                if (!filter || std::ranges::count(*filter, member.valueType.Class()) > 0)
+        const auto process = [&](std::span<const MemberDescription> members, const PrefsStorage::TypeFilter& filter) {
+            for (const MemberDescription& member : members)
+                if (MarkOf(member) != nullptr && (!filter || std::ranges::count(*filter, member.valueType.Class()) > 0))
                     action(*object, member);
         };
-        process(classType.properties, propertyTypes);
-        process(classType.fields, fieldTypes);
+        process(classType.Properties(), propertyTypes);
+        process(classType.Fields(), fieldTypes);
     }
 }
 
 /// What stands in for a member's missing value: the mark's default, or else a new instance unless it is a text.
-AnyValue StandInFor(const MarkedMember& member)
+AnyValue StandInFor(const MemberDescription& member)
 {
-    if (member.mark.DefaultValue())
-        return member.mark.DefaultValue();
+    if (const AnyValue& defaultValue = MarkOf(member)->DefaultValue())
+        return defaultValue;
     return member.valueType.Class() == Type::Of<std::string>() ? AnyValue() : member.valueType.Create();
 }
 
@@ -99,16 +83,16 @@ AnyValue StandInFor(const MarkedMember& member)
 
 void PrefsStorage::Initialize(std::optional<std::string> appId,
                               std::shared_ptr<Serialization::IPrefsSerializer> serializer, bool useCrypto,
-                              const std::vector<SerializedType>& serializedTypes,
-                              const std::vector<Serialization::Assembly>& serializedTypesAssemblies)
+                              const std::vector<TypeDescription>& serializedTypes,
+                              const std::vector<Assembly>& serializedTypesAssemblies)
 {
     if (!serializer)
         throw ArgumentNullException("serializer");
 
     _serializedTypes.insert(_serializedTypes.end(), serializedTypes.begin(), serializedTypes.end());
-    for (const Serialization::Assembly& assembly : serializedTypesAssemblies)
-        for (const SerializedType& exported : assembly)
-            if (CarriesMark(exported.type, serializedTypesAssemblies))
+    for (const Assembly& assembly : serializedTypesAssemblies)
+        for (const TypeDescription& exported : assembly)
+            if (exported.TypeMarks().Find<SerializePrefsAttribute>() != nullptr)
                 _serializedTypes.push_back(exported);
 
     _serializer = std::move(serializer);
@@ -168,21 +152,21 @@ std::vector<std::string> PrefsStorage::GetAllKeys() const
     return _keys;
 }
 
-void PrefsStorage::LoadAttributesWithTypes(std::span<const SerializedType> classTypes, const TypeFilter& propertyTypes,
+void PrefsStorage::LoadAttributesWithTypes(std::span<const TypeDescription> classTypes, const TypeFilter& propertyTypes,
                                            const TypeFilter& fieldTypes)
 {
     if (!_serializer)
         throw NotInitializedException();
-    ForEachMarkedMember(classTypes, propertyTypes, fieldTypes, [this](Object& object, const MarkedMember& member) {
-        member.set(object, GetValueInner(member.valueType, MemberKey(member), StandInFor(member)));
+    ForEachMarkedMember(classTypes, propertyTypes, fieldTypes, [this](Object& object, const MemberDescription& member) {
+        member.write(object, GetValueInner(member.valueType, MemberKey(member), StandInFor(member)));
     });
 }
 
-void PrefsStorage::SaveAttributesWithTypes(std::span<const SerializedType> classTypes, const TypeFilter& propertyTypes,
+void PrefsStorage::SaveAttributesWithTypes(std::span<const TypeDescription> classTypes, const TypeFilter& propertyTypes,
                                            const TypeFilter& fieldTypes)
 {
-    ForEachMarkedMember(classTypes, propertyTypes, fieldTypes, [this](Object& object, const MarkedMember& member) {
-        const AnyValue value = member.get(object);
+    ForEachMarkedMember(classTypes, propertyTypes, fieldTypes, [this](Object& object, const MemberDescription& member) {
+        const AnyValue value = member.read(object);
         SetValue(MemberKey(member), value ? value : StandInFor(member));
     });
 }
@@ -206,9 +190,9 @@ std::string PrefsStorage::PrefixedKey(std::string_view className, std::string_vi
     return fmt::format("{}{}.{}", _appId ? *_appId + '.' : "", className, key);
 }
 
-std::string PrefsStorage::MemberKey(const MarkedMember& member) const
+std::string PrefsStorage::MemberKey(const MemberDescription& member) const
 {
-    return member.mark.Key().value_or(PrefixedKey(member.valueType.Class().FullName(), member.name));
+    return MarkOf(member)->Key().value_or(PrefixedKey(member.valueType.Class().FullName(), member.name));
 }
 
 AnyValue PrefsStorage::GetValueInner(ValueType type, const std::string& key, const AnyValue& defaultValue) const

@@ -3,7 +3,7 @@
 #include "framework/BehaviourAwareSingleton.h"
 #include "framework/Serialization/IPrefsSerializer.h"
 #include "framework/Serialization/PrefsCipher.h"
-#include "framework/Serialization/SerializedType.h"
+#include "platform/Reflection/TypeDescription.h"
 
 #include <memory>
 #include <optional>
@@ -29,8 +29,8 @@ public:
     /// The marked members of the given types, and of the assemblies' marked types, are loaded now and stored by every
     /// `Save`.
     void Initialize(std::optional<std::string> appId, std::shared_ptr<Serialization::IPrefsSerializer> serializer,
-                    bool useCrypto, const std::vector<Serialization::SerializedType>& serializedTypes = {},
-                    const std::vector<Serialization::Assembly>& serializedTypesAssemblies = {});
+                    bool useCrypto, const std::vector<TypeDescription>& serializedTypes = {},
+                    const std::vector<Assembly>& serializedTypesAssemblies = {});
     bool IsInitialized() const { return _isInitialized; }
 
     /// The application id, the short name of the class and the key, with dots between.
@@ -79,16 +79,16 @@ public:
     void SkipEncryptionOnKeys(std::vector<std::string> keys) { _skipEncryptionOnKeys = std::move(keys); }
 
     // Each works on the first active component, or the first asset, of each type.
-    void LoadAttributesWithTypes(std::span<const Serialization::SerializedType> classTypes,
-                                 const TypeFilter& propertyTypes = {}, const TypeFilter& fieldTypes = {});
-    void SaveAttributesWithTypes(std::span<const Serialization::SerializedType> classTypes,
-                                 const TypeFilter& propertyTypes = {}, const TypeFilter& fieldTypes = {});
+    void LoadAttributesWithTypes(std::span<const TypeDescription> classTypes, const TypeFilter& propertyTypes = {},
+                                 const TypeFilter& fieldTypes = {});
+    void SaveAttributesWithTypes(std::span<const TypeDescription> classTypes, const TypeFilter& propertyTypes = {},
+                                 const TypeFilter& fieldTypes = {});
 
 private:
     void RequireInitialized() const;
     void LoadKeys();
     std::string PrefixedKey(std::string_view className, std::string_view key) const;
-    std::string MemberKey(const Serialization::MarkedMember& member) const;
+    std::string MemberKey(const MemberDescription& member) const;
 
     AnyValue GetValueInner(ValueType type, const std::string& key, const AnyValue& defaultValue) const;
     void SetLocalEncryptedValue(const std::string& key, std::string stored);
@@ -99,7 +99,7 @@ private:
 
     bool _isInitialized = false;
     std::shared_ptr<Serialization::IPrefsSerializer> _serializer;
-    std::vector<Serialization::SerializedType> _serializedTypes;
+    std::vector<TypeDescription> _serializedTypes;
     std::vector<std::string> _keys;
 
     /// There is one exactly while enciphering is on.

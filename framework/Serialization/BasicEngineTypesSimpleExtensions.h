@@ -5,7 +5,7 @@
 #include "platform/Core/Math.h"
 
 /// Conversions between the platform's types and their plain records.
-namespace Olvane::Engine::BasicEngineTypesSimpleExtensions
+namespace Olvane::Engine::Serialization::BasicEngineTypesSimpleExtensions
 {
 
 inline Vector3 ToVector3(Vector3Simple vector)
@@ -18,4 +18,4 @@ inline Vector3Simple ToVector3Simple(Vector3 vector)
     return {vector.x, vector.y, vector.z};
 }
 
-} // namespace Olvane::Engine::BasicEngineTypesSimpleExtensions
+} // namespace Olvane::Engine::Serialization::BasicEngineTypesSimpleExtensions

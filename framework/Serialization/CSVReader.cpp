@@ -6,7 +6,7 @@
 #include <algorithm>
 
 // Scanned by hand because std::regex recurses once for each character, and a long line would overflow the stack.
-namespace Olvane::Engine::CSVReader
+namespace Olvane::Engine::Serialization::CSVReader
 {
 
 namespace
@@ -66,4 +66,4 @@ std::vector<std::string> SplitCsvLine(std::string_view line)
     return fields;
 }
 
-} // namespace Olvane::Engine::CSVReader
+} // namespace Olvane::Engine::Serialization::CSVReader

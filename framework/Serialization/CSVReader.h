@@ -6,7 +6,7 @@
 #include <vector>
 
 /// Splits comma-separated text. Nothing is validated: text that is not CSV is split by the same rules.
-namespace Olvane::Engine::CSVReader
+namespace Olvane::Engine::Serialization::CSVReader
 {
 
 /// Indexed by field first, then by line.
@@ -19,4 +19,4 @@ Grid SplitCsvGrid(std::string_view csvText);
 /// A quoted field loses its enclosing quotes and keeps its doubled ones. A trailing comma adds no field.
 std::vector<std::string> SplitCsvLine(std::string_view line);
 
-} // namespace Olvane::Engine::CSVReader
+} // namespace Olvane::Engine::Serialization::CSVReader

@@ -3,7 +3,7 @@
 #include "framework/Prelude.h"
 #include "platform/Scene/Asset.h"
 
-namespace Olvane::Engine
+namespace Olvane::Engine::Serialization
 {
 
 /// Base of an asset that holds one pair of a serializable dictionary, so that a tool can show and edit it on its own.
@@ -18,4 +18,4 @@ protected:
     SerializableKeyValueTemplate() = default;
 };
 
-} // namespace Olvane::Engine
+} // namespace Olvane::Engine::Serialization

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Olvane::Engine
+namespace Olvane::Engine::Serialization
 {
 
 /// Three floats and nothing else, for records that should not depend on the platform's vector type.
@@ -13,4 +13,4 @@ struct Vector3Simple
     bool operator==(const Vector3Simple&) const = default;
 };
 
-} // namespace Olvane::Engine
+} // namespace Olvane::Engine::Serialization

@@ -48,9 +48,9 @@ std::string Type::ShortName() const
     return lastDot == std::string::npos ? name : name.substr(lastDot + 1);
 }
 
-bool Type::IsSubclassOf(Type base) const
+bool Type::Is(Type other) const
 {
-    return *this && base && *this != base && IsOrDerivesFrom(*_info, *base._info);
+    return *this && other && IsOrDerivesFrom(*_info, *other._info);
 }
 
 bool Type::operator==(const Type& other) const

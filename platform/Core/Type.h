@@ -32,8 +32,11 @@ public:
     /// The name without namespaces or enclosing classes: "Timer".
     std::string ShortName() const;
 
+    /// True when this class is `other` or derives from it.
+    bool Is(Type other) const;
+
     /// True when this class derives from `base`; a class is not its own subclass.
-    bool IsSubclassOf(Type base) const;
+    bool IsSubclassOf(Type base) const { return *this != base && Is(base); }
 
     explicit operator bool() const { return _info != nullptr; }
     bool operator==(const Type& other) const;

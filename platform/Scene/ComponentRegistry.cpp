@@ -20,7 +20,7 @@ std::vector<SceneComponent*> ComponentRegistry::FindAll(Type type, Search search
     std::map<Serial, SceneComponent*> byAge;
     for (const auto& [index, entry] : _classes)
     {
-        if (entry.type != type && !entry.type.IsSubclassOf(type))
+        if (!entry.type.Is(type))
             continue;
         for (const auto& [component, serial] : entry.members)
             if (search == Search::IncludeInactive || component->Owner().IsActiveInHierarchy())
@@ -32,6 +32,12 @@ std::vector<SceneComponent*> ComponentRegistry::FindAll(Type type, Search search
     for (const auto& [serial, component] : byAge)
         found.push_back(component);
     return found;
+}
+
+SceneComponent* FindInScenes(Type type, Search search)
+{
+    const std::vector<SceneComponent*> found = PerEngine<ComponentRegistry>().FindAll(type, search);
+    return found.empty() ? nullptr : found.front();
 }
 
 } // namespace Olvane::Platform

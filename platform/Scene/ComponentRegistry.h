@@ -44,12 +44,14 @@ std::vector<T*> FindAllInScenes(Search search = Search::ActiveOnly)
     return found;
 }
 
-/// The oldest `T` in the loaded scenes, or null. It allocates, so keep the result instead of asking every frame.
+/// The oldest component of a class in the loaded scenes, or null. It allocates, so keep the result instead of asking
+/// every frame.
+SceneComponent* FindInScenes(Type type, Search search = Search::ActiveOnly);
+
 template <class T>
 T* FindInScenes(Search search = Search::ActiveOnly)
 {
-    const std::vector<T*> found = FindAllInScenes<T>(search);
-    return found.empty() ? nullptr : found.front();
+    return static_cast<T*>(FindInScenes(Type::Of<T>(), search));
 }
 
 } // namespace Olvane::Platform

@@ -84,9 +84,8 @@ Asset& World::AddAsset(std::unique_ptr<Asset> asset)
 Asset* World::FindAsset(Type type) const
 {
     for (const std::unique_ptr<Object>& object : _living)
-        if (auto* asset = dynamic_cast<Asset*>(object.get()))
-            if (Type::Of(*asset) == type || Type::Of(*asset).IsSubclassOf(type))
-                return asset;
+        if (auto* asset = dynamic_cast<Asset*>(object.get()); asset != nullptr && Type::Of(*asset).Is(type))
+            return asset;
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Components/GUI/INotifyPaused.h"
 #include "framework/Components/GUI/Panel.h"
+#include "framework/Infrastructure/INotifyPaused.h"
 #include "platform/Core/Type.h"
 
 #include <functional>

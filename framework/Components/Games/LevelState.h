@@ -39,6 +39,7 @@ public:
     virtual void SetTime(double seconds) { _time = seconds; }
 
     virtual void Serialize(Archive& archive);
+    static void Describe(TypeDescription& type);
 
 protected:
     LevelState() = default;

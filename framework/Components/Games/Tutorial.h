@@ -16,7 +16,7 @@ class Game;
 } // namespace Modules
 
 /// A list of steps that is run forward, one at a time. Every refusal throws and changes nothing.
-class Tutorial
+class Tutorial : public std::enable_shared_from_this<Tutorial>
 {
 public:
     using StepList = std::vector<std::shared_ptr<TutorialStep>>;

@@ -1,6 +1,7 @@
 #include "framework/Modules/PrefsStorage.h"
 
 #include "framework/Helpers/NotInitializedException.h"
+#include "framework/Serialization/SerializePrefsAttribute.h"
 #include "platform/Storage/Preferences.h"
 #include "tests/framework/FrameworkTest.h"
 
@@ -10,7 +11,6 @@ namespace
 {
 
 using PrefsStorageTest = FrameworkTest;
-using Serialization::Describe;
 using Serialization::SerializePrefsAttribute;
 
 std::optional<std::string> StoredText(const std::string& key)
@@ -28,9 +28,22 @@ class MarkedOptions : public SceneComponent
 public:
     float Volume = 9;
     std::optional<std::string> Nickname = "unloaded";
+    int Unmarked = 9;
+
+    static std::string& Motto() { return PerEngine<std::string>(); }
 
     int Lives() const { return _lives; }
     void SetLives(int lives) { _lives = lives; }
+
+    static void Describe(TypeDescription& type)
+    {
+        type.AddMark(SerializePrefsAttribute());
+        type.AddField("Volume", &MarkedOptions::Volume, SerializePrefsAttribute("volume", AnyValue(0.5F)));
+        type.AddField("Nickname", &MarkedOptions::Nickname, SerializePrefsAttribute("nickname"));
+        type.AddField("Unmarked", &MarkedOptions::Unmarked);
+        type.AddField("Motto", &MarkedOptions::Motto, SerializePrefsAttribute("motto"));
+        type.AddProperty("Lives", &MarkedOptions::Lives, &MarkedOptions::SetLives, SerializePrefsAttribute());
+    }
 
 private:
     int _lives = 9;
@@ -40,13 +53,20 @@ class DerivedOptions : public MarkedOptions
 {
 };
 
-Describe<DerivedOptions> DescribeOptions()
+struct Profile : DataAsset
 {
-    return Describe<DerivedOptions>()
-        .Property("Lives", &MarkedOptions::Lives, &MarkedOptions::SetLives)
-        .Field("Volume", &MarkedOptions::Volume, SerializePrefsAttribute("volume", AnyValue(0.5F)))
-        .Field("Nickname", &MarkedOptions::Nickname, SerializePrefsAttribute("nickname"));
-}
+    std::string Id = "unloaded";
+
+    static void Describe(TypeDescription& type) { type.AddField("Id", &Profile::Id, SerializePrefsAttribute("game")); }
+};
+
+/// Only its member is marked, so a scan of its assembly passes it by.
+struct Unlisted : SceneComponent
+{
+    int Count = 0;
+
+    static void Describe(TypeDescription& type) { type.AddField("Count", &Unlisted::Count, SerializePrefsAttribute()); }
+};
 
 TEST_F(PrefsStorageTest, ValuesAndTheKeyListSurviveARestartPlainOrEnciphered)
 {
@@ -156,15 +176,11 @@ TEST_F(PrefsStorageTest, MarkedMembersAreLoadedAtTheStartAndStoredByEverySave)
 {
     const auto start = [] {
         auto& options = SceneObject::Create("Options").Add<DerivedOptions>();
-        const Serialization::Assembly assembly{
-            Describe<MarkedOptions>().Marked(), DescribeOptions(),
-            Describe<AppMeta>().Field("Name", &AppMeta::Name),                      // Not marked.
-            Describe<SampleState>().Marked().Field("Visits", &SampleState::Visits), // No engine object.
-        };
-        Asset::Create<AppMeta>("Meta");
-        Asset::Create<GameMeta>("Game").Id = "unloaded";
-        const auto asset = Describe<GameMeta>().Field("Id", &GameMeta::Id, SerializePrefsAttribute("game"));
-        CreateBarePrefs().Initialize("id", std::make_shared<SampleSerializer>(), false, {asset}, {assembly});
+        options.Owner().Add<Unlisted>();
+        Asset::Create<Profile>("Profile");
+        CreateBarePrefs().Initialize("id", std::make_shared<SampleSerializer>(), false,
+                                     DescribeTypes<Profile, SampleState>(),
+                                     {DescribeTypes<DerivedOptions, Unlisted>()});
         return Ref(options);
     };
 
@@ -174,21 +190,24 @@ TEST_F(PrefsStorageTest, MarkedMembersAreLoadedAtTheStartAndStoredByEverySave)
     EXPECT_EQ(options->Nickname, std::nullopt);
     options->SetLives(3);
     options->Nickname = "Ace";
+    MarkedOptions::Motto() = "Onward";
     PrefsStorage::Required().Save();
     EXPECT_THAT(PrefsStorage::Required().GetAllKeys(),
-                ElementsAre("game", "id.int.Lives", "volume", "nickname", PrefsStorage::AllKeysKey));
+                ElementsAre("game", "id.int.Lives", "volume", "nickname", "motto", PrefsStorage::AllKeysKey));
     EXPECT_EQ(StoredText("game"), R"("")");
 
     RestartEngine();
     options = start();
     EXPECT_EQ(options->Lives(), 3);
     EXPECT_EQ(options->Nickname, "Ace");
+    EXPECT_EQ(MarkedOptions::Motto(), "Onward");
+    EXPECT_EQ(options->Unmarked, 9);
 }
 
 TEST_F(PrefsStorageTest, APassCanBeLimitedToSomeValueTypes)
 {
     Boot([](Scene& scene) { scene.CreateObject("Options").Add<DerivedOptions>(); });
-    const Serialization::Assembly types{DescribeOptions()};
+    const Assembly types = DescribeTypes<DerivedOptions>();
     prefs->SaveAttributesWithTypes(types, std::vector<Type>(), std::vector{Type::Of<float>()});
     EXPECT_THAT(prefs->GetAllKeys(), ElementsAre("volume"));
 }

@@ -5,7 +5,7 @@
 
 #include <regex>
 
-namespace Olvane::Engine
+namespace Olvane::Engine::Serialization
 {
 namespace
 {
@@ -56,4 +56,4 @@ TEST(CSVReaderTest, TheGridIsIndexedByFieldThenLineWithASpareColumnAndRow)
 }
 
 } // namespace
-} // namespace Olvane::Engine
+} // namespace Olvane::Engine::Serialization

@@ -3,7 +3,9 @@
 #include "platform/Scene/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
-namespace Olvane::Testing::Described
+namespace Olvane::Testing
+{
+namespace
 {
 
 struct Saved
@@ -36,16 +38,14 @@ class FancyCounter final : public Counter
 
 using TypeDescriptionTest = EngineTest;
 
-TEST_F(TypeDescriptionTest, ACatalogTellsWhatItsTypesAreAndHowTheyAreMarked)
+TEST_F(TypeDescriptionTest, MarksAreInheritedAndTheFirstOfAKindCounts)
 {
-    const TypeCatalog catalog = CatalogOf<FancyCounter, Saved>();
+    const Assembly catalog = DescribeTypes<FancyCounter, Saved>();
 
-    EXPECT_EQ(catalog[0].Namespace(), "Olvane.Testing.Described");
-    EXPECT_TRUE(catalog[0].IsSceneComponent());
     EXPECT_NE(catalog[0].TypeMarks().Find<Saved>(), nullptr);
     EXPECT_EQ(catalog[0].Properties().at(0).marks.Find<Saved>()->key, "first");
     EXPECT_EQ(catalog[0].Fields().at(0).marks.Find<Saved>(), nullptr);
-    EXPECT_FALSE(catalog[1].IsEngineObject());
+    EXPECT_EQ(catalog[1].FindInstance(), nullptr);
     EXPECT_EQ(catalog[1].TypeMarks().Find<Saved>(), nullptr);
 }
 
@@ -54,7 +54,7 @@ TEST_F(TypeDescriptionTest, MembersOfTheFirstActiveObjectAreReadAndWritten)
     const TypeDescription type = TypeDescription::Of<Counter>();
     SceneObject::Create("Inactive").Add<Counter>().Owner().SetActive(false);
     auto& counter = SceneObject::Create("Active").Add<FancyCounter>();
-    ASSERT_EQ(type.FindInScenes(), &counter);
+    ASSERT_EQ(type.FindInstance(), &counter);
 
     type.Properties().at(0).write(counter, AnyValue(7));
     EXPECT_EQ(counter.Count(), 7);
@@ -66,4 +66,5 @@ TEST_F(TypeDescriptionTest, MembersOfTheFirstActiveObjectAreReadAndWritten)
     EXPECT_EQ(counter.Label, "");
 }
 
-} // namespace Olvane::Testing::Described
+} // namespace
+} // namespace Olvane::Testing

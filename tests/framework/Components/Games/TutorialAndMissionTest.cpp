@@ -43,6 +43,18 @@ TEST_F(TutorialTest, RunsItsStepsInOrderAndTellsWhetherItReachedTheLast)
     EXPECT_THAT(Journal::Take(), ElementsAre("start a", "finish a", "abandoned"));
 }
 
+TEST_F(TutorialTest, OutlivesTheCallInWhichItIsReplaced)
+{
+    const std::weak_ptr<TutorialStep> step = tutorial->Steps().back();
+    tutorial->Ended.Subscribe([&] {
+        game->CreateTutorial<Tutorial>();
+        EXPECT_FALSE(step.expired());
+    });
+    tutorial->Begin();
+    tutorial->End();
+    EXPECT_TRUE(step.expired());
+}
+
 TEST_F(TutorialTest, JumpsOnlyForward)
 {
     const Tutorial::StepList steps = tutorial->Steps();

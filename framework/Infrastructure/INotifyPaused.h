@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Olvane::Engine
+namespace Olvane::Engine::inline Infrastructure
 {
 
 /// Hears when the application timer or the game timer is paused and resumed.
@@ -13,4 +13,4 @@ public:
     virtual void NotifyGamePaused(bool pauseStatus) = 0;
 };
 
-} // namespace Olvane::Engine
+} // namespace Olvane::Engine::inline Infrastructure
