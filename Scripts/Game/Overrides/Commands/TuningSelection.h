@@ -48,7 +48,7 @@ public:
     const Selected<BulletOverrides>& BulletRecord() const;
     const Selected<WeaponOverrides>& WeaponRecord() const;
 
-    /// Refused while a level runs, whose stage has counted the aliens of its waves already.
+    /// Refused while a level runs: waves are edited between runs.
     const Selected<RandowWaveOverrides>& WaveRecord() const;
     const Selected<SpawnPointOverrides>& SpawnPointRecord() const;
     const Selected<DifficultySettingsOverrides>& DifficultyRecord() const;
