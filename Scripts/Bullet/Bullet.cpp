@@ -70,6 +70,9 @@ void Bullet::FindBulletHits()
 {
     _findHitsOnlyOnSpawnDone = true;
     _destroyedAliens.clear();
+
+    // The pool may send a dead alien back while a wave is still on its way, and that is a new target.
+    std::erase_if(_hitAliens, [](const Ref<Alien>& alien) { return !alien->IsLiving(); });
 }
 
 GameCamera& Bullet::LevelCamera() const
@@ -84,7 +87,8 @@ Vector3 Bullet::PlanetPosition() const
 
 bool Bullet::CanHit(const BaseObject& target) const
 {
-    return target.IsLiving() && LevelCamera().IsInFireZone(target.Owner().Position(), target);
+    // An alien is in the level's list from the moment it is placed, but has its true health only once it is active.
+    return target.IsRunning() && target.IsLiving() && LevelCamera().IsInFireZone(target.Owner().Position(), target);
 }
 
 bool Bullet::HasHit(Alien& alien) const

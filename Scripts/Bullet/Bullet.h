@@ -62,7 +62,7 @@ protected:
     GameCamera& LevelCamera() const;
     Vector3 PlanetPosition() const;
 
-    /// Whether the object is living and inside the fire zone.
+    /// Whether the object is active, living and inside the fire zone.
     bool CanHit(const BaseObject& target) const;
     bool HasHit(Alien& alien) const;
 

@@ -10,6 +10,7 @@
 #include "platform/Graphics/Particles/ParticleSystem.h"
 #include "platform/Physics/Physics.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Ravelmor
@@ -35,13 +36,8 @@ void LaserBullet::FindBulletHits()
     Bullet::FindBulletHits();
     DebugDraw::Line(_startPoint, _endPoint, Rgb(0xFF0000));
 
-    const Vector3 direction = GetLaserDirection();
-    const Vector3 origin = _startPoint - NormalizedOrZero(direction) * RayLeadIn;
-    const std::vector<RayHit> hits = Physics::RayCastAll(
-        origin, direction, RayLength, {HitLayers::Alien, HitLayers::Shield, HitLayers::Invulnerable});
-
     Cover cover;
-    for (const RayHit& hit : hits)
+    for (const RayHit& hit : CastRay())
     {
         const SceneObject& object = hit.collider->Owner();
         if (object.Tag() == HitTags::Alien)
@@ -54,6 +50,20 @@ void LaserBullet::FindBulletHits()
             HitArm(object, cover);
     }
     ReportKills();
+}
+
+std::vector<RayHit> LaserBullet::CastRay() const
+{
+    const Vector3 direction = GetLaserDirection();
+    const Vector3 origin = _startPoint - NormalizedOrZero(direction) * RayLeadIn;
+    std::vector<RayHit> hits = Physics::RayCastAll(origin, direction, RayLength,
+                                                   {HitLayers::Alien, HitLayers::Shield, HitLayers::Invulnerable});
+
+    // The ray may begin inside a hull and its shield at once, which makes neither the nearer. The shield still counts.
+    std::stable_partition(hits.begin(), hits.end(), [](const RayHit& hit) {
+        return hit.distance == 0 && hit.collider->Owner().Tag() == HitTags::Shield;
+    });
+    return hits;
 }
 
 void LaserBullet::HitAlien(const SceneObject& object, const Cover& cover)

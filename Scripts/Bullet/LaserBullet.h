@@ -6,6 +6,7 @@
 namespace Olvane::Platform
 {
 class ParticleSystem;
+struct RayHit;
 } // namespace Olvane::Platform
 
 namespace Ravelmor
@@ -39,6 +40,9 @@ protected:
 
 private:
     struct Cover;
+
+    /// What lies on the beam, nearest first.
+    std::vector<RayHit> CastRay() const;
 
     void HitAlien(const SceneObject& object, const Cover& cover);
     void HitShield(const SceneObject& object, Cover& cover);

@@ -159,20 +159,14 @@ void Weapon::OnChargingDone()
 void Weapon::EnableDisableInputs(bool enable)
 {
     const InputActions::WeaponsActions& actions = _inputActions.Weapons();
+    actions.Click().Performed.SetSubscribed(enable, this, &Weapon::OnClickPerformed);
+    actions.PrimaryContact().Started.SetSubscribed(enable, this, &Weapon::OnPrimaryContactStarted);
+    actions.PrimaryContact().Canceled.SetSubscribed(enable, this, &Weapon::OnPrimaryContactCanceled);
+
     if (enable)
-    {
-        actions.Click().Performed.Subscribe(this, &Weapon::OnClickPerformed);
-        actions.PrimaryContact().Started.Subscribe(this, &Weapon::OnPrimaryContactStarted);
-        actions.PrimaryContact().Canceled.Subscribe(this, &Weapon::OnPrimaryContactCanceled);
         _inputActions.Enable();
-    }
     else
-    {
-        actions.Click().Performed.Unsubscribe(this, &Weapon::OnClickPerformed);
-        actions.PrimaryContact().Started.Unsubscribe(this, &Weapon::OnPrimaryContactStarted);
-        actions.PrimaryContact().Canceled.Unsubscribe(this, &Weapon::OnPrimaryContactCanceled);
         _inputActions.Disable();
-    }
 }
 
 void Weapon::OnPrimaryContactStarted(const InputContext& context)

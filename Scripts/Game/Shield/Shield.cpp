@@ -40,7 +40,7 @@ void Shield::OnFrame()
 void Shield::Initialize()
 {
     BaseObject::Initialize();
-    SetShieldState(_isTurnedOn);
+    SetShieldState(_isTurnedOn && Health() > 0);
 }
 
 void Shield::ApplyOverrides()

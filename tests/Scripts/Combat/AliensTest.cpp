@@ -16,11 +16,16 @@ namespace Ravelmor
 namespace
 {
 
-constexpr std::array OrdinaryKinds{AlienTypeEnum::Basic,           AlienTypeEnum::BasicNoSplit,
-                                   AlienTypeEnum::BasicBuffed,     AlienTypeEnum::SpecialMovement,
-                                   AlienTypeEnum::SpiralMovement,  AlienTypeEnum::FullyShielded,
-                                   AlienTypeEnum::PartiallyShielded, AlienTypeEnum::Exploder,
-                                   AlienTypeEnum::SittingDuck,     AlienTypeEnum::Splitter};
+constexpr std::array OrdinaryKinds{AlienTypeEnum::Basic,
+                                   AlienTypeEnum::BasicNoSplit,
+                                   AlienTypeEnum::BasicBuffed,
+                                   AlienTypeEnum::SpecialMovement,
+                                   AlienTypeEnum::SpiralMovement,
+                                   AlienTypeEnum::FullyShielded,
+                                   AlienTypeEnum::PartiallyShielded,
+                                   AlienTypeEnum::Exploder,
+                                   AlienTypeEnum::SittingDuck,
+                                   AlienTypeEnum::Splitter};
 
 class AliensTest : public CombatTest
 {
@@ -81,8 +86,10 @@ TEST_F(AliensTest, EveryOrdinaryKindFliesAsItsNameSaysAndHurtsThePlanet)
         const Flight flight = WatchFlight(alien);
         if (type == AlienTypeEnum::SpiralMovement)
             EXPECT_GT(flight.straightest, 5);
+        else if (type == AlienTypeEnum::SpecialMovement)
+            EXPECT_TRUE(flight.straightest < 2 && flight.widest > 88) << "It flies straight between its sidesteps";
         else
-            EXPECT_NEAR(flight.widest, type == AlienTypeEnum::SpecialMovement ? 90 : 0, 2);
+            EXPECT_LT(flight.widest, 2);
 
         RunUntilGone(alien);
         EXPECT_LT(Homeworld().Health(), Homeworld().MaxHealth());

@@ -12,9 +12,9 @@
 #include "Scripts/Game/Shield/Shield.h"
 #include "Scripts/Weapon/DeathWave.h"
 #include "framework/Modules/Overlays.h"
+#include "platform/Core/Time.h"
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/UI/LayoutRect.h"
-#include "platform/Core/Time.h"
 #include "tests/Scripts/Combat/CombatTest.h"
 
 #include <gmock/gmock.h>
@@ -167,6 +167,7 @@ TEST_F(BossesTest, OneThatLeavesWithoutExplodingTakesItsSoundsAlong)
     EXPECT_FALSE(IsSounding("bossAttackPlanet"));
 }
 
+// Several of these stop a sound as they go, when the audio module is going too.
 TEST_F(BossesTest, TheGameCanQuitInTheMiddleOfAFight)
 {
     RunUntilState(SpawnBeamBoss(), "Attack");

@@ -5,8 +5,8 @@
 #include "Scripts/Weapon/DeathWave.h"
 #include "Scripts/Weapon/ShockWave.h"
 #include "Scripts/Weapon/WeaponCharging.h"
-#include "platform/Scene/ComponentRegistry.h"
 #include "platform/Core/Time.h"
+#include "platform/Scene/ComponentRegistry.h"
 #include "tests/Scripts/Combat/CombatTest.h"
 
 #include <gmock/gmock.h>
@@ -101,8 +101,8 @@ TEST_F(WaveWeaponsTest, AnAlienPlacedOnTheDeathWaveIsHitOnlyOnceItHasArrived)
     const DeathWaveBullet& wave = *FindInScenes<DeathWaveBullet>();
     RunUntil([&] { return PositionOf(wave).y > Sky.y; });
 
-    const Alien& alien = CurrentLevel().AlienSpawner().SpawnAlien(AlienTypeEnum::BasicNoSplit,
-                                                                  Vector2(Sky.x, PositionOf(wave).y + 30));
+    const Alien& alien =
+        CurrentLevel().AlienSpawner().SpawnAlien(AlienTypeEnum::BasicNoSplit, Vector2(Sky.x, PositionOf(wave).y + 30));
     Step(10);
     EXPECT_TRUE(alien.IsRunning());
     EXPECT_EQ(alien.Health(), 100 - WaveDamage);

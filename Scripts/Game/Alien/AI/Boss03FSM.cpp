@@ -48,8 +48,7 @@ void Boss03FSM::ApplyOverrides()
 
 void Boss03FSM::OnBulletHit(Bullet& /*bullet*/)
 {
-    // A death wave can reach a boss that is placed but not yet active, whose machine must stay without a state.
-    if (_alien->IsLiving() && IsRunning())
+    if (_alien->IsLiving())
         SetCurrentState(_patrolState);
 }
 

@@ -28,6 +28,9 @@ void RepeatingActivity::OnRun()
 
 bool RepeatingActivity::ShouldExecute()
 {
+    // A delay or an interval of 0 is due in every frame, and would go on firing behind the pause dialog.
+    if (Time::FrameTime() == 0)
+        return false;
     if (!_isInfinite && _maxExecutedCount > 0 && _executedCount >= _maxExecutedCount)
         return false;
     if (_executedCount == 0 && _firstExecuteDelay >= 0)
