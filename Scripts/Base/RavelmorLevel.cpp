@@ -88,8 +88,8 @@ bool RavelmorLevel::End()
     if (!Level::End())
         return false;
 
-    // On quitting, everything that the teardown would touch is being taken apart already.
-    if (hadBegun && !_game->IsQuitting())
+    // Quitting while the scene loads ends a level that has set nothing up.
+    if (hadBegun)
     {
         Deinitialize();
         for (const Ref<SceneObject>& root : _sceneRootObjects)

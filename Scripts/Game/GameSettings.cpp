@@ -14,6 +14,8 @@ void GameSettings::Serialize(Archive& archive)
 {
     archive.Field("SpawnRate", SpawnRate);
     archive.Field("WavesDelay", WavesDelay);
+    if (SpawnRate <= 0)
+        archive.Fail("SpawnRate must be above 0, or no wave would ever finish");
 }
 
 void GameSettings::OnAwaken()

@@ -103,7 +103,7 @@ void RandomWave::OnFrame()
     if (!_isSpawned)
     {
         SpawnIfDue(level->AlienSpawner());
-        _isSpawned = _spawnedCount >= Count() || !CanSpawn();
+        _isSpawned = _spawnedCount >= Count();
     }
     else if (!_isFinished && IsFinishConditionMet())
     {
@@ -115,7 +115,7 @@ void RandomWave::OnFrame()
 void RandomWave::SpawnIfDue(AlienSpawner& spawner)
 {
     const float interval = 1 / Game->GameSettings->SpawnRate;
-    if (!CanSpawn() || _runningTime / interval <= static_cast<float>(_spawnedCount))
+    if (_runningTime / interval <= static_cast<float>(_spawnedCount))
         return;
     const AlienTypeEnum type = GetRandomAlienType();
     spawner.SpawnAlien(type, GetSpawnArea());

@@ -21,6 +21,8 @@ public:
     };
 
     SpawnAreaSelectionEnum SpawnAreaSelection = SpawnAreaSelectionEnum::Random;
+
+    // Neither may be empty.
     std::vector<Ref<SpawnArea>> SpawnAreas;
     std::vector<AlienTypeEnum> AlienTypes;
 
@@ -30,9 +32,6 @@ public:
     /// The number to spawn: the authored count, scaled by the difficulty unless this is a boss wave.
     int Count() const;
     void SetAuthoredCount(int count) { _count = count; }
-
-    /// False when the data leaves it without alien types or without spawn areas.
-    bool CanSpawn() const { return !AlienTypes.empty() && !SpawnAreas.empty(); }
 
     void ApplyOverrides() override;
     void Begin() override;

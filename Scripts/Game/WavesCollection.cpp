@@ -2,13 +2,8 @@
 
 #include "Scripts/Base/LazyGame.h"
 #include "Scripts/Base/RavelmorGame.h"
-#include "Scripts/Game/RandomWave.h"
-#include "platform/Core/EngineLog.h"
+#include "Scripts/Game/Wave.h"
 #include "platform/Core/RefList.h"
-
-#include <fmt/format.h>
-
-#include <algorithm>
 
 namespace Ravelmor
 {
@@ -18,14 +13,9 @@ void WavesCollection::OnStarted()
     BehaviourAware::OnStarted();
     if (Waves.empty())
         Waves = ToRefs(Owner().FindAllInChildren<Wave>(Search::IncludeInactive));
-
     const LazyGame game;
     for (const Ref<Wave>& wave : Waves)
-    {
         wave->Game = *game;
-        if (const auto* randomWave = wave.As<RandomWave>(); randomWave != nullptr && !randomWave->CanSpawn())
-            EngineLog::Error(fmt::format("The wave '{}' needs an alien type and a spawn area.", wave->Name()));
-    }
 }
 
 Wave* WavesCollection::GetFirstWave() const

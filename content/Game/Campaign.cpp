@@ -45,7 +45,7 @@ RandomWave& AddWave(SceneObject& object, const GamePositions& positions, const D
             data["SpawnAreas"].Fail(fmt::format("there is no spawn area named '{}'", name));
         entry.wave.SpawnAreas.emplace_back(area->Get<SpawnArea>());
     }
-    if (!entry.wave.CanSpawn())
+    if (entry.wave.AlienTypes.empty() || entry.wave.SpawnAreas.empty())
         data.Fail("a wave needs at least one alien type and one spawn area");
     return entry.wave;
 }

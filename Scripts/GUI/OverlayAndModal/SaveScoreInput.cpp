@@ -26,8 +26,6 @@ void SaveScoreInput::OnActivated()
 
 void SaveScoreInput::OnSaveScoreClicked()
 {
-    if (!SaveScoreButton->IsRunning())
-        return;
     SaveScoreText->SetText(fmt::format("{} {}.", Texts::Tags::Score, Texts::Tags::Saved));
     StartRoutine(DisablePlayerNameInput());
     SaveScoreButton->SetSwitchedOn(false);

@@ -126,19 +126,8 @@ TEST_F(StagesTest, OverridesHoldOnlyWhileTheWaveRuns)
     EXPECT_EQ(swarm->SpawnAreas.at(0)->Name(), "left");
 
     boss->Begin();
-    EXPECT_TRUE(boss->CanSpawn()) << "an empty record changes nothing";
+    EXPECT_TRUE(boss->IsBossWave() && !boss->SpawnAreas.empty()) << "an empty record changes nothing";
     EXPECT_EQ(boss->Count(), 2);
-}
-
-TEST_F(StagesTest, AWaveWithoutContentIsReportedAtStartUp)
-{
-    customize = [this] {
-        AddWave("noTypes", AlienTypeEnum::Basic, 1).AlienTypes.clear();
-        AddWave("noAreas", AlienTypeEnum::Basic, 1).SpawnAreas.clear();
-    };
-    Boot();
-    EXPECT_EQ(TakeLogged(LogType::Error, "noTypes"), 1);
-    EXPECT_EQ(TakeLogged(LogType::Error, "noAreas"), 1);
 }
 
 } // namespace
