@@ -20,6 +20,8 @@ public:
 
     static void StepAll();
 
+    bool Has(std::string_view name) const { return FindEntry(name) != nullptr; }
+
     /// By default it follows scaled time, and so stands still while the game is paused.
     void UseRealTime() { _usesRealTime = true; }
 

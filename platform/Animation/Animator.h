@@ -15,7 +15,6 @@ public:
 
     /// A state that leaves everything at rest.
     Animator& AddRestState(std::string name);
-    bool HasState(std::string_view name) const { return FindEntry(name) != nullptr; }
 
     /// Plays a state from a share of its length: by default from its start, even when it is playing already.
     void Play(std::string_view name, float normalizedTime = 0);

@@ -8,9 +8,10 @@ namespace Olvane::Platform
 
 Object* TypeDescription::FindInstance() const
 {
-    if (_class.Is(Type::Of<Asset>()))
-        return PerEngine<World>().FindAsset(_class);
-    return FindInScenes(_class);
+    if (!_class.Is(Type::Of<Asset>()))
+        return FindInScenes(_class);
+    const std::vector<Asset*> assets = PerEngine<World>().FindAssets(_class);
+    return assets.empty() ? nullptr : assets.front();
 }
 
 } // namespace Olvane::Platform

@@ -81,12 +81,13 @@ Asset& World::AddAsset(std::unique_ptr<Asset> asset)
     return added;
 }
 
-Asset* World::FindAsset(Type type) const
+std::vector<Asset*> World::FindAssets(Type type) const
 {
+    std::vector<Asset*> found;
     for (const std::unique_ptr<Object>& object : _living)
         if (auto* asset = dynamic_cast<Asset*>(object.get()); asset != nullptr && Type::Of(*asset).Is(type))
-            return asset;
-    return nullptr;
+            found.push_back(asset);
+    return found;
 }
 
 void World::BuildTree(SceneObject& root, const std::function<void()>& build)

@@ -20,8 +20,8 @@ public:
     SceneComponent& AddComponent(SceneObject& owner, std::unique_ptr<SceneComponent> component);
     Asset& AddAsset(std::unique_ptr<Asset> asset);
 
-    /// An asset of this class or of one derived from it, or null. It looks at every object, so it is slow.
-    Asset* FindAsset(Type type) const;
+    /// The assets of this class and of those derived from it. It looks at every object, so it is slow.
+    std::vector<Asset*> FindAssets(Type type) const;
 
     /// Runs a builder with the hooks held back, then lets everything that it made come alive together. What a builder
     /// that throws has made is destroyed without ever running.

@@ -1,0 +1,36 @@
+#include "Scripts/Game/WeaponsCollection.h"
+#include "platform/UI/Controls/Selectable.h"
+#include "tests/content/Authoring/AuthoringTest.h"
+
+namespace Ravelmor
+{
+
+namespace
+{
+
+using TouchTargetsTest = AuthoringTest;
+
+TEST_F(TouchTargetsTest, NoneIsSmallerThanAFingertipOnAnyShapeOfScreen)
+{
+    constexpr float Fingertip = 88;
+    for (const Vector2& display : {Vector2(900, 1600), Vector2(900, 2100), Vector2(1200, 1600)})
+    {
+        host.displaySize = display;
+        BootWithEverythingBuilt();
+        CurrentGame().Weapons->AddAllWeapons();
+        Step();
+
+        const std::vector<Selectable*> controls = FindAllInScenes<Selectable>(Search::IncludeInactive);
+        ASSERT_FALSE(controls.empty());
+        for (const Selectable* control : controls)
+        {
+            const Vector2 size = LayoutRect::RectOf(control->Owner()).Size() * Vector2(control->Owner().LocalScale());
+            EXPECT_GE(std::min(size.x, size.y), Fingertip)
+                << control->Name() << " at " << display.x << 'x' << display.y;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Ravelmor
