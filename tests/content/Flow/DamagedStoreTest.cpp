@@ -21,13 +21,17 @@ namespace
 using Content::Edition;
 using TextsByName = std::map<std::string, std::string>;
 
+std::string WithFractions(const std::string& json, const std::string& replacement)
+{
+    static const std::regex Fraction(R"((^|[:,\[])\d+\.\d+(?=$|[,\]}]))");
+    return std::regex_replace(json, Fraction, "$01" + replacement);
+}
+
 /// The JSON with every number in it replaced. One that holds no number is replaced as a whole.
-std::string WithNumbers(const std::string& json, const std::string& integer, const std::string& real)
+std::string WithNumbers(const std::string& json, const std::string& integer, const std::string& fraction)
 {
     static const std::regex Integer(R"((^|[:,\[])\d+(?=$|[,\]}]))");
-    static const std::regex Real(R"((^|[:,\[])\d+\.\d+(?=$|[,\]}]))");
-    const std::string changed =
-        std::regex_replace(std::regex_replace(json, Integer, "$01" + integer), Real, "$01" + real);
+    const std::string changed = WithFractions(std::regex_replace(json, Integer, "$01" + integer), fraction);
     return changed != json ? changed : integer;
 }
 
@@ -91,7 +95,7 @@ protected:
     {
         const Edition other = GetParam() == Edition::Production ? Edition::Development : Edition::Production;
         const std::string stored = AsStored(json);
-        return {
+        TextsByName damages{
             {"a text", AsStored(R"("text")")},
             {"a list of records", AsStored(R"([{"Name":[],"Time":{}}])")},
             {"null", AsStored("null")},
@@ -103,6 +107,12 @@ protected:
             {"cut short", stored.substr(0, stored.size() / 2)},
             {"of the other edition", AsStored(json, other)},
         };
+
+        // A bad index may get a whole record thrown away, and so hide what its other numbers would have done.
+        for (const std::string fraction : {"3e38", "-7.5"})
+            if (const std::string damaged = WithFractions(json, fraction); damaged != json)
+                damages["fractions of " + fraction] = AsStored(damaged);
+        return damages;
     }
 
     void BootOn(const TextsByName& store)
