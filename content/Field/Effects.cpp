@@ -122,9 +122,9 @@ Template& Cataclysm(Color accent, float radius, float seconds)
 
 Template& Warp(Color accent, float radius)
 {
-    return Timed("warp", accent, radius, 0.9F, [=](SceneObject& root) {
+    return Timed("warp", accent, radius, 0.55F, [=](SceneObject& root) {
         // Two of these come with each alien, and they grow with it as it zooms in.
-        ParticleSettings vortex = Bloom("effects/warp", Palette::Faded(accent, 0.6F), radius * 9, 0.8F);
+        ParticleSettings vortex = Bloom("effects/warp", Palette::Faded(accent, 0.5F), radius * 11, 0.5F);
         vortex.sizeOverLife = {1, 0.5F, 0.33F, 0.25F};
         vortex.spin = 420;
         AddParticles(root, "vortex", std::move(vortex), Depth::BehindBoss);

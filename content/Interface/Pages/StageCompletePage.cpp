@@ -3,6 +3,7 @@
 #include "content/Interface/Pages/WeaponGuide.h"
 #include "platform/Animation/Animated.h"
 #include "platform/Animation/ClipPlayer.h"
+#include "platform/Graphics/Particles/ParticleSystem.h"
 #include "platform/UI/CanvasGroup.h"
 
 #include <fmt/core.h>
@@ -24,6 +25,26 @@ void CompleteReward(SceneObject& sheet)
     for (const WeaponGuide& guide : WeaponGuides)
         if (page.RewardWeaponIconImage->Sprite()->Name() == guide.icon)
             card.FindChild("Guide")->Get<TextLabel>().SetText(fmt::format("{}. {}", guide.name, guide.text));
+}
+
+void AddTrophy(SceneObject& content)
+{
+    SceneObject& trophy = AddBox(content, "Trophy", Centered({0, 95}, {0, 0}));
+    Image& shine = AddPicture(trophy, "Shine", "effects/glow", Centered({0, 0}, {520, 520}));
+    shine.SetColor(Palette::Faded(Palette::Fire, 0.5F));
+    shine.SetBlend(Blend::Additive);
+    AddPicture(trophy, "Cup", "ui/iconTrophy", Centered({0, 0}, {200, 200}));
+    trophy.CreateChild("Glints").Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Find("effects/star"),
+                                                                      .rate = 14,
+                                                                      .looping = true,
+                                                                      .shape = EmitterShape::Ring(90),
+                                                                      .spread = 30,
+                                                                      .outward = true,
+                                                                      .lifetime = {1, 1.6F},
+                                                                      .speed = {30, 70},
+                                                                      .size = {16, 36},
+                                                                      .sizeOverLife = {0, 1, 0},
+                                                                      .colorOverLife = {{0, Palette::Gold}}});
 }
 
 void AddRewardCard(SceneObject& content, StageCompleteScreen& page)
@@ -67,7 +88,7 @@ void AddStageCompletePage(SceneObject& screens)
 
     page.StageCompleteText = AddLabel(sheet.content, "Heading", Centered({0, 410}, {660, 170}), Lettering::Heading(62));
     AddPicture(sheet.content, "Rule", "ui/divider", Vector2(0, 305));
-    AddPicture(sheet.content, "Trophy", "ui/iconTrophy", Centered({0, 105}, {160, 160}));
+    AddTrophy(sheet.content);
     AddRewardCard(sheet.content, page);
     AddSavedNotice(sheet.content, page);
 
