@@ -19,24 +19,22 @@ float Pen::Write(char32_t character)
     return std::exchange(_x, _x + _font.Advance(character) * _style.size);
 }
 
-std::vector<TextLine> LineBreaker::LastLines(std::size_t count) const
+void LineBreaker::LastLines(std::size_t count, std::vector<TextLine>& lines) const
 {
     std::size_t start = _text.size();
     for (std::size_t paragraphs = 0; start > 0; --start)
         if (_text[start - 1] == '\n' && ++paragraphs >= count)
             break;
 
-    std::vector<TextLine> lines = LinesFrom(start, std::string_view::npos);
+    LinesFrom(start, std::string_view::npos, lines);
     lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())));
-    return lines;
 }
 
-std::vector<TextLine> LineBreaker::LinesFrom(std::size_t offset, std::size_t count) const
+void LineBreaker::LinesFrom(std::size_t offset, std::size_t count, std::vector<TextLine>& lines) const
 {
-    std::vector<TextLine> lines;
+    lines.clear();
     while (offset <= _text.size() && lines.size() < count)
         lines.push_back(NextLine(offset));
-    return lines;
 }
 
 TextLine LineBreaker::NextLine(std::size_t& offset) const

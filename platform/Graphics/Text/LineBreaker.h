@@ -45,12 +45,12 @@ public:
     {
     }
 
-    /// Neither reads more of the text than the paragraphs that it needs.
-    std::vector<TextLine> FirstLines(std::size_t count) const { return LinesFrom(0, count); }
-    std::vector<TextLine> LastLines(std::size_t count) const;
+    /// Both replace what `lines` holds. Neither reads more of the text than the paragraphs that it needs.
+    void FirstLines(std::size_t count, std::vector<TextLine>& lines) const { LinesFrom(0, count, lines); }
+    void LastLines(std::size_t count, std::vector<TextLine>& lines) const;
 
 private:
-    std::vector<TextLine> LinesFrom(std::size_t offset, std::size_t count) const;
+    void LinesFrom(std::size_t offset, std::size_t count, std::vector<TextLine>& lines) const;
 
     /// Moves the offset to the start of the next line, or past the end of the text.
     TextLine NextLine(std::size_t& offset) const;

@@ -23,15 +23,19 @@ float ShareOf(Alignment alignment)
     return static_cast<float>(alignment) / 2;
 }
 
-std::vector<TextLine> VisibleLines(std::string_view text, const TextStyle& style, const Rect& box, Font& font)
+void ListVisibleLines(std::string_view text, const TextStyle& style, const Rect& box, Font& font,
+                      std::vector<TextLine>& lines)
 {
     const LineBreaker breaker(text, style, box.width, font);
     if (!style.clip || style.verticalAlign == VerticalAlign::Middle)
-        return breaker.FirstLines(std::string_view::npos);
+        return breaker.FirstLines(std::string_view::npos, lines);
 
     const int fitting = std::max(SaturateToInt(box.height / (style.size * style.lineHeight)), 0);
     const std::size_t count = static_cast<std::size_t>(fitting) + 2;
-    return style.verticalAlign == VerticalAlign::Top ? breaker.FirstLines(count) : breaker.LastLines(count);
+    if (style.verticalAlign == VerticalAlign::Top)
+        breaker.FirstLines(count, lines);
+    else
+        breaker.LastLines(count, lines);
 }
 
 bool Fits(const std::vector<TextLine>& lines, const TextStyle& style, const Rect& box)
@@ -49,19 +53,19 @@ void TextLayout::Arrange(std::string_view text, TextStyle style, const Rect& box
     if (box.Size() == Vector2(0))
         style.wrap = style.clip = style.shrinkToFit = false;
 
-    std::vector<TextLine> lines = VisibleLines(text, style, box, font);
-    while (style.shrinkToFit && style.size > SmallestFontSize && !Fits(lines, style, box))
+    ListVisibleLines(text, style, box, font, _lines);
+    while (style.shrinkToFit && style.size > SmallestFontSize && !Fits(_lines, style, box))
     {
         // Whole sizes, so that labels share their glyphs.
         const float smaller = std::floor(style.size * 0.96F);
         style.letterSpacing *= smaller / style.size;
         style.size = smaller;
-        lines = VisibleLines(text, style, box, font);
+        ListVisibleLines(text, style, box, font, _lines);
     }
 
     _box = box;
     _fontSize = style.size;
-    Place(text, lines, style, font);
+    Place(text, _lines, style, font);
 }
 
 float TextLayout::CaretX(std::size_t byteOffset) const

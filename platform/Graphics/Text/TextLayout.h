@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Graphics/Text/LineBreaker.h"
 #include "platform/Graphics/Text/TextStyle.h"
 
 #include <span>
@@ -10,7 +11,6 @@ namespace Olvane::Platform
 {
 
 class Font;
-struct TextLine;
 
 /// A character at its pen position on the baseline.
 struct PlacedGlyph
@@ -41,6 +41,9 @@ private:
     float _fontSize = 0;
     float _endX = 0;
     std::vector<PlacedGlyph> _glyphs;
+
+    /// A member so that a text that changes in every frame reuses its storage.
+    std::vector<TextLine> _lines;
 };
 
 } // namespace Olvane::Platform
