@@ -49,7 +49,7 @@ function(ravelmor_pack_atlas)
     endforeach()
     file(CONFIGURE OUTPUT ${work_dir}/pictures.txt CONTENT "${lines}")
 
-    set(atlas 1x.index 1x.pixels 2x.index 2x.pixels)
+    set(atlas 1x.index 1x.pixels 1.5x.index 1.5x.pixels 2x.index 2x.pixels)
     list(TRANSFORM atlas PREPEND ${output_dir}/Atlas/)
     add_custom_command(OUTPUT ${atlas}
         COMMAND atlas-packer ${work_dir}/pictures.txt ${output_dir}/Atlas

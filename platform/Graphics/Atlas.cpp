@@ -14,13 +14,23 @@ namespace
 {
 
 constexpr int SolidSide = 4;
-constexpr int GlyphRowsPerDensity = 500;
+constexpr float GlyphRowsPerDensity = 500;
 
 } // namespace
 
-Atlas::Atlas(GraphicsDevice& device, int density)
+float Atlas::DensityFor(float pixelsPerUnit)
+{
+    // A sprite that is enlarged by an eighth still looks sharp.
+    constexpr float Enlargement = 1.125F;
+    for (const float density : {1.0F, 1.5F})
+        if (pixelsPerUnit <= density * Enlargement)
+            return density;
+    return 2;
+}
+
+Atlas::Atlas(GraphicsDevice& device, float density)
     : _density(density), _index(AtlasIndex::Load(density)),
-      _size(_index.size.x, FirstGlyphRow() + GlyphRowsPerDensity * density)
+      _size(_index.size.x, FirstGlyphRow() + static_cast<int>(GlyphRowsPerDensity * density))
 {
     device.CreateAtlas(_size);
     UploadSprites(device);

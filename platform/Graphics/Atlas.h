@@ -13,12 +13,12 @@ class Atlas
 {
 public:
     /// The atlas whose pixels are nearest to the window's. Choosing it here spares the memory and the time of mipmaps.
-    static int DensityFor(float pixelsPerUnit) { return pixelsPerUnit > 1.1F ? 2 : 1; }
+    static float DensityFor(float pixelsPerUnit);
 
     /// Makes the device's texture and fills it.
-    Atlas(GraphicsDevice& device, int density);
+    Atlas(GraphicsDevice& device, float density);
 
-    int Density() const { return _density; }
+    float Density() const { return _density; }
     glm::ivec2 Size() const { return _size; }
     int FirstGlyphRow() const;
 
@@ -33,7 +33,7 @@ public:
 private:
     void UploadSprites(GraphicsDevice& device) const;
 
-    int _density;
+    float _density;
     AtlasIndex _index;
     glm::ivec2 _size;
 };

@@ -36,7 +36,7 @@ bool ReadEntry(std::istream& stream, glm::ivec2 atlasSize, AtlasIndex::Entry& en
 
 } // namespace
 
-AtlasIndex AtlasIndex::Load(int density)
+AtlasIndex AtlasIndex::Load(float density)
 {
     const auto file = Application::Current().Host().resourcePath / fmt::format("Atlas/{}x.index", density);
     std::ifstream stream(file);

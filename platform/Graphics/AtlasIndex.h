@@ -10,9 +10,9 @@ namespace Olvane::Platform
 {
 
 /// Says where each sprite lies in one of the atlases that the build packs. They hold the same sprites in the same
-/// order, at one or two pixels for each logical pixel. Atlas/1x.index is a line of width, height and sprite count, then
-/// a line for each entry; Atlas/1x.pixels is raw premultiplied RGBA, top row first, because decoding would cost more
-/// than all the rest of start-up.
+/// order, at 1, 1.5 or 2 pixels for each logical pixel. Atlas/1x.index is a line of width, height and sprite count,
+/// then a line for each entry; Atlas/1x.pixels is raw premultiplied RGBA, top row first, because decoding would cost
+/// more than all the rest of start-up.
 struct AtlasIndex
 {
     struct Entry
@@ -27,7 +27,7 @@ struct AtlasIndex
     };
 
     /// A missing or damaged index is fatal.
-    static AtlasIndex Load(int density);
+    static AtlasIndex Load(float density);
 
     std::filesystem::path pixelFile;
     glm::ivec2 size;

@@ -36,7 +36,7 @@ const Material* EffectMaterialOf(const Camera& camera)
 /// What is loaded on the device for one density of pixels.
 struct Renderer::Stock
 {
-    Stock(GraphicsDevice& device, int density) : atlas(device, density), glyphs(device, atlas), list(atlas, glyphs) {}
+    Stock(GraphicsDevice& device, float density) : atlas(device, density), glyphs(device, atlas), list(atlas, glyphs) {}
 
     Atlas atlas;
     GlyphCache glyphs;
@@ -92,7 +92,7 @@ void Renderer::Draw()
 
 void Renderer::PrepareStock(float pixelsPerUnit)
 {
-    const int density = Atlas::DensityFor(pixelsPerUnit);
+    const float density = Atlas::DensityFor(pixelsPerUnit);
     if (!_stock || _stock->atlas.Density() != density)
         _stock = std::make_unique<Stock>(*_device, density);
     _stock->glyphs.SetPixelsPerUnit(pixelsPerUnit);

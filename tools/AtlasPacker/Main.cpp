@@ -1,5 +1,5 @@
-// atlas-packer LIST FOLDER: packs the pictures that LIST names, one "name zoom" a line, into an atlas of one pixel for
-// each logical pixel and one of two. platform/Graphics/AtlasIndex.h describes what it writes.
+// atlas-packer LIST FOLDER: packs the pictures that LIST names, one "name zoom" a line, into atlases of 1, 1.5 and 2
+// pixels for each logical pixel. platform/Graphics/AtlasIndex.h describes what it writes.
 
 #include "tools/AtlasPacker/Picture.h"
 
@@ -16,6 +16,7 @@ using Olvane::Tools::Picture;
 namespace fs = std::filesystem;
 
 constexpr int Margin = 1;
+constexpr float WidthPerDensity = 2048;
 
 /// Leaves the run time room for its glyphs in a texture of 4096 rows, which every device offers.
 constexpr int MaxHeight = 3072;
@@ -43,6 +44,17 @@ std::vector<Source> LoadSources(const fs::path& list)
     return sources;
 }
 
+std::vector<Source> ShrunkTo(float density, std::vector<Source> sources)
+{
+    for (Source& source : sources)
+    {
+        const glm::ivec2 size = glm::ceil(glm::vec2(source.logicalSize) * density);
+        if (size.x < source.picture.Size().x || size.y < source.picture.Size().y)
+            source.picture = source.picture.ShrunkTo(size);
+    }
+    return sources;
+}
+
 std::vector<stbrp_rect> Pack(const std::vector<Source>& sources, int width)
 {
     std::vector<stbrp_rect> places;
@@ -66,7 +78,7 @@ void WriteAtlas(const std::vector<Source>& sources, int width, fs::path file)
         height = std::max(height, place.y + place.h);
 
     Picture atlas({width, height});
-    auto index = fmt::output_file(file.replace_extension("index").string());
+    auto index = fmt::output_file(file.string());
     index.print("{} {} {}\n", width, height, sources.size());
     for (std::size_t number = 0; number < sources.size(); ++number)
     {
@@ -89,13 +101,10 @@ try
     const fs::path folder = arguments[2];
     fs::create_directories(folder);
 
-    std::vector<Source> sources = LoadSources(arguments[1]);
-    WriteAtlas(sources, 4096, folder / "2x");
-
-    for (Source& source : sources)
-        if (source.picture.Size() != source.logicalSize)
-            source.picture = source.picture.Halved();
-    WriteAtlas(sources, 2048, folder / "1x");
+    const std::vector<Source> sources = LoadSources(arguments[1]);
+    for (const float density : {1.0F, 1.5F, 2.0F})
+        WriteAtlas(ShrunkTo(density, sources), static_cast<int>(WidthPerDensity * density),
+                   folder / fmt::format("{}x.index", density));
     return 0;
 }
 catch (const std::exception& failure)

@@ -42,18 +42,26 @@ bool Picture::IsOpaque() const
     return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-Picture Picture::Halved() const
+Picture Picture::ShrunkTo(glm::ivec2 size) const
 {
-    Picture half((_size + 1) / 2);
-    for (int y = 0; y < half._size.y; ++y)
-        for (int x = 0; x < half._size.x; ++x)
+    const glm::dvec2 step = glm::dvec2(_size) / glm::dvec2(size);
+    Picture shrunk(size);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            shrunk.At({x, y}) = MeanOf(glm::dvec2(x, y) * step, glm::dvec2(x + 1, y + 1) * step);
+    return shrunk;
+}
+
+Picture::Pixel Picture::MeanOf(glm::dvec2 from, glm::dvec2 to) const
+{
+    glm::dvec4 sum(0);
+    for (int y = static_cast<int>(from.y); y < to.y; ++y)
+        for (int x = static_cast<int>(from.x); x < to.x; ++x)
         {
-            glm::ivec4 sum(2);
-            for (const glm::ivec2& offset : {glm::ivec2(0, 0), {1, 0}, {0, 1}, {1, 1}})
-                sum += NearestTo(glm::ivec2(x, y) * 2 + offset);
-            half.At({x, y}) = sum / 4;
+            const glm::dvec2 overlap = glm::min(to, glm::dvec2(x + 1, y + 1)) - glm::max(from, glm::dvec2(x, y));
+            sum += glm::dvec4(NearestTo({x, y})) * (overlap.x * overlap.y);
         }
-    return half;
+    return glm::round(sum / ((to.x - from.x) * (to.y - from.y)));
 }
 
 void Picture::Paste(const Picture& other, glm::ivec2 corner, int margin)

@@ -21,7 +21,9 @@ public:
 
     glm::ivec2 Size() const { return _size; }
     bool IsOpaque() const;
-    Picture Halved() const;
+
+    /// Each new pixel is the mean of the area that it covers.
+    Picture ShrunkTo(glm::ivec2 size) const;
 
     /// Repeats the other picture's outermost pixels into a margin around it, so that filtering at its edge never picks
     /// up a neighbour.
@@ -30,6 +32,7 @@ public:
 private:
     Pixel& At(glm::ivec2 point) { return _pixels[static_cast<std::size_t>(point.y) * _size.x + point.x]; }
     Pixel NearestTo(glm::ivec2 point) const;
+    Pixel MeanOf(glm::dvec2 from, glm::dvec2 to) const;
 
     glm::ivec2 _size;
     std::vector<Pixel> _pixels;

@@ -181,16 +181,18 @@ TEST_F(RendererTest, TheWaveShaderLightsARingOfItsRadius)
     ExpectPixels({{360, 640, Black}, {680, 640, glow}, {360, 960, glow}, {360, 1200, Black}});
 }
 
-TEST_F(RendererTest, TheScreenIsScaledAndLetterboxedAtEitherDensity)
+TEST_F(RendererTest, TheScreenIsScaledAndLetterboxedAtEveryDensity)
 {
     AddImage(canvas, {0, 0, 720, 1280}, White, &Sprite::Find("test/quarters"));
     device = &GlesDevice::InstallOffscreen({360, 840});
     ExpectPixels({{0, 99, Black}, {0, 100, Blue}, {359, 739, Green}, {359, 740, Black}});
     EXPECT_EQ(Application::Current().RenderingSize(), Vector2(360, 640));
 
-    // With one pixel to the unit, the blur between two quarters would reach further than this.
+    // With a coarser atlas, the blur between two quarters would reach further than this.
     device = &GlesDevice::InstallOffscreen({1000, 1600});
-    ExpectPixels({{49, 0, Black}, {50, 0, Blue}, {493, 1599, Red}, {506, 1599, Green}, {950, 1599, Black}});
+    ExpectPixels({{49, 0, Black}, {50, 0, Blue}, {491, 1599, Red}, {508, 1599, Green}, {950, 1599, Black}});
+    device = &GlesDevice::InstallOffscreen({1440, 2560});
+    ExpectPixels({{0, 0, Blue}, {709, 2559, Red}, {730, 2559, Green}});
 }
 
 TEST(ScreenTransformTest, WindowPointsMapToTheScreenThroughHiDpiAndLetterbox)
