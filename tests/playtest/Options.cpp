@@ -57,6 +57,8 @@ Options Options::Parse(std::span<const std::string_view> arguments)
             options.difficulty = ParseNumber(value(), 0, 2);
         else if (name == "--seed")
             options.seed = ParseNumber<std::uint32_t>(value(), 0);
+        else if (name == "--frames")
+            options.frames = ParseNumber(value(), 1, 1'000'000'000);
         else if (name == "--dev")
             options.edition = Content::Edition::Development;
         else if (name == "--shots")

@@ -17,12 +17,16 @@ namespace Ravelmor::Playtest
 struct Options
 {
     static constexpr std::string_view Usage = "usage: ravelmor-playtest --player idle|casual|expert --difficulty 0|1|2 "
-                                              "--seed N [--dev] [--shots DIR] [--screen WxH]";
+                                              "--seed N [--dev] [--shots DIR] [--screen WxH]\n"
+                                              "       ravelmor-playtest --player monkey --frames N --seed N [--dev]";
 
     std::string player = "expert";
     int difficulty = 1;
     std::uint32_t seed = 1;
     Content::Edition edition = Content::Edition::Production;
+
+    /// How long the monkey plays.
+    int frames = 100'000;
 
     /// Where the pictures go. Left empty, nothing is drawn.
     std::filesystem::path shots;

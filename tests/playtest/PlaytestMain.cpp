@@ -3,6 +3,7 @@
 
 #include "platform/Core/Exceptions.h"
 #include "tests/playtest/Marksman.h"
+#include "tests/playtest/MonkeyRun.h"
 #include "tests/playtest/Playthrough.h"
 
 #include <fmt/core.h>
@@ -30,12 +31,18 @@ std::unique_ptr<Player> CreatePlayer(const Options& options)
     throw ArgumentException(fmt::format("there is no player named '{}'", options.player));
 }
 
+Result Play(Simulation& simulation, const Options& options)
+{
+    if (options.player == "monkey")
+        return MonkeyRun(simulation, options).Play();
+    return Playthrough(simulation, options).Play(*CreatePlayer(options));
+}
+
 bool RunPlaytest(const Options& options)
 {
-    const std::unique_ptr<Player> player = CreatePlayer(options);
     const auto start = std::chrono::steady_clock::now();
     Simulation simulation(options);
-    const Result result = Playthrough(simulation, options).Play(*player);
+    const Result result = Play(simulation, options);
     simulation.Quit();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 

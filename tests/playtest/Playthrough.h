@@ -11,7 +11,7 @@ namespace Ravelmor::Playtest
 /// How far a player got.
 struct Result
 {
-    /// "won", "lost" or "stuck".
+    /// "won", "lost" or "stuck"; for the monkey, "survived" or "stuck".
     std::string_view outcome = "stuck";
     int stage = 0;
     int score = 0;

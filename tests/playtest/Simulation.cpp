@@ -9,13 +9,26 @@
 namespace Ravelmor::Playtest
 {
 
-Simulation::Simulation(const Options& options)
-    : _runtime({.resourcePath = RAVELMOR_RESOURCE_DIR,
-                .persistentDataPath = _store.Path(),
-                .preferencesFileName = Content::PreferencesFileName(options.edition),
-                .displaySize = options.screen,
-                .localTimeTicks = [seed = options.seed] { return seed; }})
+Simulation::Simulation(const Options& options) : _options(options)
 {
+    Start(options.screen);
+}
+
+void Simulation::Restart(glm::ivec2 display, Store store)
+{
+    _runtime.reset();
+    if (store == Store::Empty)
+        std::filesystem::remove(_store.Path() / Content::PreferencesFileName(_options.edition));
+    Start(display);
+}
+
+void Simulation::Start(glm::ivec2 display)
+{
+    _runtime.emplace(HostSettings{.resourcePath = RAVELMOR_RESOURCE_DIR,
+                                  .persistentDataPath = _store.Path(),
+                                  .preferencesFileName = Content::PreferencesFileName(_options.edition),
+                                  .displaySize = display,
+                                  .localTimeTicks = [this] { return std::int64_t{_options.seed} + _frames; }});
     EngineLog::MessageLogged().Subscribe([this](const LogMessage& message) {
         if (message.type != LogType::Log && message.type != LogType::Warning)
             ReportError(fmt::format("{}: {}\n{}", NameOf(message.type), message.text, message.stackTrace));
@@ -23,13 +36,13 @@ Simulation::Simulation(const Options& options)
     AnimationPlayer::NameMissed().Subscribe([this](const AnimationPlayer& player, std::string_view name) {
         ReportError(fmt::format("{} has no animation named {}", player.ToString(), name));
     });
-    Content::Start(options.edition);
+    Content::Start(_options.edition);
 }
 
-void Simulation::Step()
+void Simulation::Step(double seconds)
 {
     ++_frames;
-    _runtime.RunFrame(FrameLength);
+    _runtime->RunFrame(seconds);
 }
 
 void Simulation::RunFor(double seconds)

@@ -6,6 +6,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace Ravelmor::Playtest
@@ -24,6 +25,12 @@ class Simulation
 public:
     static constexpr double FrameLength = 0.025;
 
+    enum class Store
+    {
+        Kept,
+        Empty
+    };
+
     /// Starts the game; the first frame shows the title.
     explicit Simulation(const Options& options);
 
@@ -31,7 +38,10 @@ public:
     double Seconds() const { return _frames * FrameLength; }
     int Errors() const { return _errors; }
 
-    void Step();
+    /// Quits, whatever is going on, and starts the game again on this display.
+    void Restart(glm::ivec2 display, Store store);
+
+    void Step(double seconds = FrameLength);
     void RunFor(double seconds);
 
     /// Throws `Stuck` when the condition does not come true within a few seconds.
@@ -47,15 +57,17 @@ public:
     void Expect(bool holds, std::string_view claim);
 
     /// Ends the game now, so that the errors of its last hooks are counted too.
-    void Quit() { _runtime.Quit(); }
+    void Quit() { _runtime->Quit(); }
 
 private:
+    void Start(glm::ivec2 display);
     void ReportError(std::string_view text);
 
+    Options _options;
     int _frames = 0;
     int _errors = 0;
     Olvane::Testing::TemporaryFolder _store;
-    Runtime _runtime;
+    std::optional<Runtime> _runtime;
 };
 
 } // namespace Ravelmor::Playtest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/playtest/Dice.h"
+
+#include <string>
+#include <vector>
+
+namespace Ravelmor::Playtest
+{
+
+/// A few lines for the console. Most are near enough to sense to take effect, with values that no designer would
+/// choose.
+std::vector<std::string> ConsoleBabble(Dice& dice);
+
+} // namespace Ravelmor::Playtest
