@@ -152,7 +152,13 @@ void MonkeyRun::PlayFrame(int calm, bool aims)
 
     // Every page and dialog gets a pounding, however calm the play around it is.
     if (_dice.OneIn(isInPlay ? calm : std::min(calm, 4)))
+    {
         _monkey.Act();
+
+        // Only the first finger on the screen fires, so one that stayed down would disarm the marksman.
+        if (aims)
+            _monkey.LetGo();
+    }
     if (_dice.OneIn(calm * 20))
         UpsetTheMachine();
 
