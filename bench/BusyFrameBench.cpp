@@ -12,11 +12,13 @@
 #include "platform/Core/Random.h"
 #include "platform/Graphics/Renderer.h"
 #include "platform/Runtime/Runtime.h"
+#include "platform/Scene/Destroy.h"
 #include "tests/driver/GameDriver.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Ravelmor
@@ -25,8 +27,8 @@ namespace Ravelmor
 namespace
 {
 
-/// Keeps the sky full. The aliens hold their places, so that the planet lasts, and each explosion that burns out is
-/// replaced by a new one.
+/// Keeps the sky full. The aliens hold their places, so that the planet lasts, and each explosion gives way to a
+/// new one before it has faded.
 class BusyLevel
 {
 public:
@@ -45,9 +47,12 @@ public:
 
     void RunFrame()
     {
-        for (Ref<SceneObject>& explosion : _explosions)
-            if (!explosion)
-                explosion = Explode();
+        if (++_frames % FramesPerExplosion == 0)
+        {
+            Ref<SceneObject>& oldest = _explosions.at(_frames / FramesPerExplosion % _explosions.size());
+            Destroy(oldest.Get());
+            oldest = Explode();
+        }
         _runtime.RunFrame(FrameLength);
 
         // Off screen a swap waits for nothing, so without this the drawing itself would go unmeasured.
@@ -57,6 +62,7 @@ public:
 private:
     static constexpr double FrameLength = 0.025;
     static constexpr int SettlingFrames = 200;
+    static constexpr std::size_t FramesPerExplosion = 2;
     static constexpr int Columns = 10;
     static constexpr int Rows = 6;
 
@@ -122,6 +128,7 @@ private:
     GlesDevice& _device = GlesDevice::InstallOffscreen({720, 1280});
     std::vector<Ref<Alien>> _crowd;
     std::array<Ref<SceneObject>, 10> _explosions;
+    std::size_t _frames = 0;
 };
 
 void BusyFrame(benchmark::State& state)

@@ -101,12 +101,12 @@ void MonkeyRun::OpenWindow()
 }
 
 // The one thing that is not done by hand: it stores the game that a player who had come this far would have, and
-// often skips to the stage's last wave, where the bosses and the dialogs are.
+// often skips to the stage's last wave or past it, where the bosses and the dialogs are.
 void MonkeyRun::ResumeAnyStage()
 {
     ReturnToMenu();
     const auto& stages = GameDriver::CurrentGame().StagesCollection->Stages;
-    const int id = _dice.Pick(stages)->Id();
+    const int id = (_dice.OneIn(5) ? stages.back() : _dice.Pick(stages))->Id();
     std::vector<WeaponTypeEnum> rewards;
     for (const Ref<Stage>& stage : stages)
         if (stage->Id() < id && stage->RewardWeaponType != WeaponTypeEnum::Default)
@@ -122,7 +122,7 @@ void MonkeyRun::ResumeAnyStage()
         return;
     _simulation.AwaitButton("Pause");
     RavelmorLevel& level = GameDriver::CurrentLevel();
-    for (std::size_t wavesLeft = level.Stage()->Waves.size(); wavesLeft > 1; --wavesLeft)
+    for (std::size_t skips = level.Stage()->Waves.size() - (_dice.OneIn(4) ? 0 : 1); skips > 0; --skips)
         level.LoadNextWave();
 }
 
