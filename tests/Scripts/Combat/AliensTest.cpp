@@ -1,12 +1,9 @@
 #include "Scripts/Bullet/LaserBullet.h"
 #include "Scripts/Game/Alien/AlienBasic.h"
-#include "Scripts/Game/Score.h"
 #include "Scripts/Game/Shield/PartialShield.h"
 #include "platform/Scene/ComponentRegistry.h"
 #include "platform/UI/Image.h"
 #include "tests/Scripts/Combat/CombatTest.h"
-
-#include <gmock/gmock.h>
 
 #include <set>
 
@@ -333,7 +330,7 @@ TEST_F(AliensTest, AShotExploderTakesItsRowWithItAndTheKillsAreScored)
     RunUntilNoBulletIsLeft();
     EXPECT_FALSE(left.IsRunning() || right.IsRunning());
     EXPECT_TRUE(above.IsRunning() && above.IsLiving());
-    EXPECT_EQ(CurrentGame().Score->GameScore(), 30);
+    EXPECT_EQ(GameScore(), 30);
 }
 
 TEST_F(AliensTest, AnExploderGoesOffAtThePlanetOnlyWhenItWasHitInThisLife)

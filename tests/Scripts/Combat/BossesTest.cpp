@@ -8,7 +8,6 @@
 #include "Scripts/Game/Alien/AlienBoss03.h"
 #include "Scripts/Game/Alien/Arm.h"
 #include "Scripts/Game/GamePositions.h"
-#include "Scripts/Game/Score.h"
 #include "Scripts/Game/Shield/Shield.h"
 #include "Scripts/Weapon/DeathWave.h"
 #include "framework/Modules/Overlays.h"
@@ -16,8 +15,6 @@
 #include "platform/Graphics/LineRenderer.h"
 #include "platform/UI/LayoutRect.h"
 #include "tests/Scripts/Combat/CombatTest.h"
-
-#include <gmock/gmock.h>
 
 namespace Ravelmor
 {
@@ -37,7 +34,6 @@ protected:
     void SetUp() override
     {
         CombatTest::SetUp();
-        Difficulty().BossHealthMultiplier = 1;
         DifficultyTuning().BossSpawnRateMultiplier = 1;
         for (const auto& [type, key] : AlienTypeKeys)
         {
@@ -125,9 +121,9 @@ TEST_F(BossesTest, EachIsAnnouncedPatrolsSpawnsAndIsWorthItsBonus)
         spawned.clear();
         RunUntil([&] { return !spawned.empty(); }, 30, "escorts");
 
-        const int score = CurrentGame().Score->GameScore();
+        const int score = GameScore();
         spawned.clear();
-        boss.ApplyDamage(nullptr, boss.Health());
+        Kill(boss);
         Step();
         const Vector2 wreck = PositionOf(boss);
         EXPECT_EQ(StateOf(boss), "Exploding");
@@ -135,7 +131,7 @@ TEST_F(BossesTest, EachIsAnnouncedPatrolsSpawnsAndIsWorthItsBonus)
         RunUntilGone(boss);
         EXPECT_EQ(PositionOf(boss), wreck);
         EXPECT_THAT(spawned, testing::IsEmpty());
-        EXPECT_EQ(CurrentGame().Score->GameScore(), score + 1000);
+        EXPECT_EQ(GameScore(), score + 1000);
     }
 }
 
@@ -306,7 +302,7 @@ TEST_F(BossesTest, AChargedHitBringsTheSecondsShieldBackEarlyAndItsEndDropsIt)
     EXPECT_TRUE(shield.IsTurnedOn());
     EXPECT_EQ(StateOf(boss), "Spawn Alien Batch");
 
-    boss.ApplyDamage(nullptr, boss.Health());
+    Kill(boss);
     EXPECT_FALSE(shield.IsTurnedOn());
 }
 

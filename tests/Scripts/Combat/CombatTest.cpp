@@ -3,24 +3,12 @@
 #include "Scripts/Bullet/Bullet.h"
 #include "Scripts/GUI/WeaponUI.h"
 #include "Scripts/Game/Alien/AI/BaseAlienFSM.h"
-#include "Scripts/Game/GameSettings.h"
-#include "Scripts/Weapon/LaserGun2.h"
+#include "Scripts/Weapon/Weapon.h"
 #include "Scripts/Weapon/WeaponCharging.h"
-#include "platform/Audio/AudioClip.h"
-#include "platform/Audio/AudioSource.h"
 #include "platform/Scene/ComponentRegistry.h"
-
-#include <algorithm>
 
 namespace Ravelmor
 {
-
-namespace
-{
-
-constexpr float HalfSwipe = 60;
-
-} // namespace
 
 void CombatTest::SetUp()
 {
@@ -37,21 +25,6 @@ void CombatTest::SetUp()
     *overrides.GetWeaponOverrides(WeaponTypes::LaserGun2) = {.TotalChargingTime = 0.1F, .ShakeMagnitude = 0};
 }
 
-Planet& CombatTest::Homeworld()
-{
-    return *CurrentLevel().Planet();
-}
-
-WeaponsCollection& CombatTest::Roster()
-{
-    return *CurrentGame().Weapons;
-}
-
-DifficultySettings& CombatTest::Difficulty()
-{
-    return *CurrentGame().GameSettings->DifficultySettings;
-}
-
 DifficultySettingsOverrides& CombatTest::DifficultyTuning()
 {
     return *CurrentGame().Overrides->GetDifficultySettingsOverrides(Difficulty().Name(), /*createIfNotExist=*/true);
@@ -62,22 +35,10 @@ std::string CombatTest::KeyOf(AlienTypeEnum type)
     return AlienTypeEnumConverter::ToTemplateKey(type).value();
 }
 
-Vector2 CombatTest::PositionOf(const SceneComponent& component)
-{
-    return component.Owner().Position();
-}
-
 std::string CombatTest::StateOf(const Alien& alien)
 {
     const auto* state = alien.Owner().FindInChildren<BaseAlienFSM>()->CurrentState();
     return state != nullptr ? state->Name() : "";
-}
-
-bool CombatTest::IsSounding(std::string_view clipName)
-{
-    return std::ranges::any_of(FindAllInScenes<AudioSource>(), [clipName](const AudioSource* source) {
-        return (source->IsPlaying() || source->IsPaused()) && source->Clip()->Name().ends_with(clipName);
-    });
 }
 
 void CombatTest::Respawn(Alien& alien, Vector2 position)
@@ -91,27 +52,6 @@ void CombatTest::Respawn(Alien& alien, Vector2 position)
             break;
         level.OnAlienDisabled(next);
     }
-    Step();
-}
-
-void CombatTest::Equip(WeaponTypeEnum type)
-{
-    Roster().UnlockWeapon(type);
-    Roster().ActivateWeapons();
-}
-
-void CombatTest::Shoot(Vector2 through, Vector2 direction)
-{
-    InputDriver::Swipe(through - direction * HalfSwipe, through + direction * HalfSwipe);
-    Step();
-}
-
-void CombatTest::ShootCharged(Vector2 through, Vector2 direction)
-{
-    Equip(WeaponTypeEnum::LaserGun2);
-    InputDriver::TouchDown(through - direction * HalfSwipe);
-    RunUntil([] { return Roster().LaserGun2->Charging->IsCharged(); }, 5, "a full meter");
-    InputDriver::TouchUp(through + direction * HalfSwipe);
     Step();
 }
 

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "Scripts/Base/RavelmorGame.h"
-#include "Scripts/Base/RavelmorLevel.h"
-#include "Scripts/Game/DifficultySettings.h"
 #include "Scripts/Game/Overrides/Overrides.h"
-#include "Scripts/Game/Planet.h"
-#include "Scripts/Game/WeaponsCollection.h"
-#include "tests/support/GameTest.h"
+#include "tests/driver/GameTest.h"
 
 namespace Ravelmor
 {
 
-/// The real level with an empty sky. Tests set the numbers that they rely on through the overrides, or read them from
-/// the running objects, so that tuning the game does not break them.
+/// The real level with an empty sky, and weapons whose damage is known.
 class CombatTest : public GameTest
 {
 protected:
-    /// In plain view, and far from the planet and from every button.
-    static constexpr Vector2 Sky{360, 800};
-
     // What one shot takes off a target whose damage factor is 1.
     static constexpr float LaserDamage = 1;
     static constexpr float ChargedDamage = 4;
@@ -26,9 +17,6 @@ protected:
 
     void SetUp() override;
 
-    static Planet& Homeworld();
-    static WeaponsCollection& Roster();
-    static DifficultySettings& Difficulty();
     static DifficultySettingsOverrides& DifficultyTuning();
 
     template <class Record = AlienOverrides>
@@ -38,20 +26,10 @@ protected:
     }
 
     static std::string KeyOf(AlienTypeEnum type);
-    static Vector2 PositionOf(const SceneComponent& component);
     static std::string StateOf(const Alien& alien);
-    static bool IsSounding(std::string_view clipName);
 
     /// Takes a particular instance out of the pool again, and runs the frame that activates it.
     void Respawn(Alien& alien, Vector2 position);
-
-    void Equip(WeaponTypeEnum type);
-
-    /// A short swipe through the point, and the frame in which its shot lands.
-    void Shoot(Vector2 through, Vector2 direction = {1, 0});
-
-    /// The same with the charging laser, after holding the touch until its meter is full.
-    void ShootCharged(Vector2 through, Vector2 direction = {1, 0});
 
     /// Taps the weapon's button in the HUD.
     void TapButtonOf(const Weapon& weapon);

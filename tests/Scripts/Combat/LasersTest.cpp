@@ -12,8 +12,6 @@
 #include "platform/UI/Image.h"
 #include "tests/Scripts/Combat/CombatTest.h"
 
-#include <gmock/gmock.h>
-
 namespace Ravelmor
 {
 
@@ -259,9 +257,7 @@ TEST_F(LasersTest, AStageThatEndsUnderAFingerTakesTheAimAwayWithoutAShot)
         RunFor(0.5);
         ASSERT_TRUE(gun->LaserIndicator->IsRunning());
 
-        const Stage& stage = *CurrentLevel().Stage();
-        while (stage.CurrentWave() != nullptr)
-            CurrentLevel().LoadNextWave();
+        FinishStage();
         Step();
         EXPECT_FALSE(gun->LaserIndicator->IsRunning());
         EXPECT_FALSE(IsSounding(Roster().LaserGun2->ChargingDoneLoopSound));

@@ -1,5 +1,3 @@
-#include "Scripts/Game/Score.h"
-#include "Scripts/Game/StagesCollection.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/LayoutRect.h"
 #include "tests/Scripts/Combat/CombatTest.h"
@@ -15,7 +13,7 @@ class PlanetTest : public CombatTest
 protected:
     void DestroyPlanet()
     {
-        Homeworld().ApplyDamage(nullptr, Homeworld().Health());
+        Kill(Homeworld());
         Step();
     }
 };
@@ -31,7 +29,7 @@ TEST_F(PlanetTest, EachStageBringsTheNextLookAndFullHealthScaledOnce)
     for (const auto& [stage, look] : {std::pair(0, 0), std::pair(2, 2), std::pair(3, 0)})
     {
         planet.ApplyDamage(nullptr, 1);
-        planet.SetPlanet(*CurrentGame().StagesCollection->Stages[stage]);
+        planet.SetPlanet(*Stages().Stages[stage]);
         EXPECT_FLOAT_EQ(planet.Health(), authored * 2.5F);
         EXPECT_EQ(planet.MaxHealth(), planet.Health());
         EXPECT_EQ(planet.PlanetImage->Sprite(), planet.PlanetSprites[look].Get());
@@ -56,7 +54,7 @@ TEST_F(PlanetTest, AnAttackLastsAsLongAsSinkingInTakesAtTheSpeedItBeganWith)
         EXPECT_EQ(Homeworld().Health(), health - alien.Damage());
         RunUntilGone(alien);
     }
-    EXPECT_EQ(CurrentGame().Score->GameScore(), 0);
+    EXPECT_EQ(GameScore(), 0);
 }
 
 TEST_F(PlanetTest, ItsExplosionTurnsAwayEveryoneButABossThatIsExplodingToo)
@@ -64,7 +62,7 @@ TEST_F(PlanetTest, ItsExplosionTurnsAwayEveryoneButABossThatIsExplodingToo)
     Alien& left = Spawn(AlienTypeEnum::Basic, Sky - Vector2(100, 0));
     Alien& boss = Spawn(AlienTypeEnum::Boss02, Sky + Vector2(100, 0));
     Alien& dying = Spawn(AlienTypeEnum::Boss01, Sky);
-    dying.ApplyDamage(nullptr, dying.Health());
+    Kill(dying);
     left.SetSpeed(100);
     boss.SetSpeed(100);
 

@@ -1,5 +1,4 @@
 #include "Scripts/Base/GamePrefs.h"
-#include "Scripts/Game/Score.h"
 #include "Scripts/Game/Shield/Shield.h"
 #include "Scripts/Weapon/AreaGun.h"
 #include "Scripts/Weapon/DeathWave.h"
@@ -8,8 +7,6 @@
 #include "platform/Core/Time.h"
 #include "platform/Scene/ComponentRegistry.h"
 #include "tests/Scripts/Combat/CombatTest.h"
-
-#include <gmock/gmock.h>
 
 namespace Ravelmor
 {
@@ -91,7 +88,7 @@ TEST_F(WaveWeaponsTest, TheDeathWaveSkipsNoOneEvenAtTheLongestFrames)
     FireWave(*Roster().DeathWave);
     Step(100, 1);
     EXPECT_THAT(CurrentLevel().Aliens(), testing::IsEmpty());
-    EXPECT_EQ(CurrentGame().Score->GameScore(), 0) << "Only the lasers score";
+    EXPECT_EQ(GameScore(), 0) << "Only the lasers score";
 }
 
 TEST_F(WaveWeaponsTest, AnAlienPlacedOnTheDeathWaveIsHitOnlyOnceItHasArrived)
@@ -187,7 +184,7 @@ TEST_F(WaveWeaponsTest, AResumedRunHasItsWeaponsBackWithEmptyMeters)
 {
     FireWave(*Roster().DeathWave);
     RunFor(5);
-    Homeworld().ApplyDamage(nullptr, Homeworld().Health());
+    Kill(Homeworld());
     Press("Try Again");
 
     const Weapon& weapon = *Roster().DeathWave;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Scripts/Game/Planet.h"
 #include "framework/Components/Debug/DebugConsole.h"
 #include "platform/UI/Controls/TextField.h"
 #include "platform/UI/TextLabel.h"
-#include "tests/support/GameTest.h"
+#include "tests/driver/GameTest.h"
 
 namespace Ravelmor
 {
@@ -55,21 +54,6 @@ protected:
             InputDriver::PressKey(KeyOf(key));
             Step();
         }
-    }
-
-    void SkipStage()
-    {
-        while (CurrentLevel().Stage()->CurrentWave() != nullptr)
-            CurrentLevel().LoadNextWave();
-        Step();
-    }
-
-    void AbandonRun()
-    {
-        Press("Pause");
-        Press("Abandon Game");
-        RunUntil([] { return CurrentGame().RavelmorLevel() == nullptr; });
-        Step(2);
     }
 };
 

@@ -1,6 +1,4 @@
 #include "Scripts/Game/Leaderboard.h"
-#include "Scripts/Game/StagesCollection.h"
-#include "Scripts/Game/WeaponsCollection.h"
 #include "Scripts/Weapon/DeathWave.h"
 #include "Scripts/Weapon/LaserGun.h"
 #include "platform/Core/Application.h"
@@ -21,7 +19,7 @@ protected:
         StartNewGame();
         for (int stage = 1; stage < 3; ++stage)
         {
-            SkipStage();
+            FinishStage();
             Press("Next");
         }
     }
@@ -125,9 +123,9 @@ TEST_F(GameCommandsTest, CheatsShieldThePlanetAndHandOutWeapons)
     ExpectReplies({{"allwpn", "OK"}, {"nowpn", "OK"}, {"nodamage", "NoDamage is True"}});
     StartNewGame();
     PressKeys("p");
-    EXPECT_TRUE(CurrentLevel().Planet()->IsLiving());
+    EXPECT_TRUE(Homeworld().IsLiving());
 
-    const WeaponsCollection& weapons = *CurrentGame().Weapons;
+    const WeaponsCollection& weapons = Roster();
     EXPECT_EQ(Enter("allwpn"), "OK");
     EXPECT_TRUE(weapons.DeathWave->IsActivated());
     EXPECT_EQ(Enter("nowpn"), "OK");
@@ -136,13 +134,13 @@ TEST_F(GameCommandsTest, CheatsShieldThePlanetAndHandOutWeapons)
 
     EXPECT_EQ(Enter("nodamage"), "NoDamage is False");
     PressKeys("p");
-    EXPECT_FALSE(CurrentLevel().Planet()->IsLiving());
+    EXPECT_FALSE(Homeworld().IsLiving());
 }
 
 TEST_F(GameCommandsTest, ResetInTheMenuForgetsTheSavedGameAndTheTutorial)
 {
     PlayIntoThirdStage();
-    AbandonRun();
+    AbandonGame();
     RunUntil([] { return CanTap("Continue"); });
 
     EXPECT_EQ(Enter("reset"), "OK");
@@ -158,17 +156,13 @@ TEST_F(GameCommandsTest, ResetDuringARunStartsItOverWhateverIsShowing)
         {"in play", [] {}},
         {"after another reset", [] { Enter("reset"); }},
         {"paused", [&] { Press("Pause"); }},
-        {"between stages", [&] { SkipStage(); }},
+        {"between stages", [] { FinishStage(); }},
         {"won", [] { CurrentLevel().OnGameFinished(); }},
-        {"lost",
-         [&] {
-             PressKeys("p");
-             RunUntil([] { return CanTap("Try Again"); });
-         }},
+        {"lost", [&] { LoseGame(); }},
         {"in the last frame of the planet's explosion",
          [&] {
              PressKeys("p");
-             const Planet& planet = *CurrentLevel().Planet();
+             const Planet& planet = Homeworld();
              RunUntil([&] { return planet.ExplodingTime() + Time::FrameTime() >= planet.ExplodingDuration(); });
          }},
     };
@@ -184,9 +178,9 @@ TEST_F(GameCommandsTest, ResetDuringARunStartsItOverWhateverIsShowing)
         RunFor(2);
 
         EXPECT_EQ(stagesStarted, 1);
-        EXPECT_EQ(CurrentLevel().Stage()->Id(), 1);
-        EXPECT_FALSE(CurrentGame().StagesCollection->IsStageSaved());
-        EXPECT_TRUE(CurrentGame().Weapons->LaserGun->CanFire());
+        EXPECT_EQ(StageId(), 1);
+        EXPECT_FALSE(Stages().IsStageSaved());
+        EXPECT_TRUE(Roster().LaserGun->CanFire());
         EXPECT_THAT(CurrentLevel().Aliens(), testing::Not(testing::IsEmpty()));
         EXPECT_TRUE(CanTap("Pause"));
     }

@@ -2,8 +2,6 @@
 #include "Scripts/Game/GamePositions.h"
 #include "Scripts/Game/Score.h"
 #include "Scripts/Game/SpawnArea/SpawnArea.h"
-#include "Scripts/Game/StagesCollection.h"
-#include "Scripts/Game/WeaponsCollection.h"
 #include "Scripts/Utility/DevTools.h"
 #include "Scripts/Weapon/DeathWave.h"
 #include "Scripts/Weapon/WeaponCharging.h"
@@ -25,7 +23,7 @@ constexpr std::string_view AllHotKeys = "qwertyu1234szxmvkp";
 class HotKeysTest : public DevelopmentTest
 {
 protected:
-    static DebugHUD& Overlay() { return *FindInScenes<DebugHUD>(Search::IncludeInactive); }
+    static DebugHUD& Overlay() { return The<DebugHUD>(); }
     static const SpawnArea& SelectedArea() { return *FindInScenes<DevTools>()->SelectedSpawnArea; }
 
     static std::ptrdiff_t CountLiving(bool bosses)
@@ -43,7 +41,7 @@ protected:
             StartEmptySky();
             const Ref<Wave> silencedWave = CurrentLevel().Stage()->CurrentWave();
             check();
-            AbandonRun();
+            AbandonGame();
             silencedWave->SetSwitchedOn(true);
         }
     }
@@ -104,7 +102,7 @@ TEST_F(HotKeysTest, OtherKeysRechargeToggleAndSkip)
 {
     InFirstAndSecondRun([&] {
         Enter("allwpn");
-        const WeaponCharging& meter = *CurrentGame().Weapons->DeathWave->Charging;
+        const WeaponCharging& meter = *Roster().DeathWave->Charging;
         PressKeys("mm");
         EXPECT_NEAR(meter.Progress, 0.1, 0.01);
 
@@ -152,7 +150,7 @@ TEST_F(HotKeysTest, KeysAreSilentFromTheMomentTheConsoleOpensUntilItCloses)
     PressKeys("q9kp");
     EXPECT_THAT(CurrentLevel().Aliens(), testing::IsEmpty());
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(CurrentLevel().Planet()->IsLiving());
+    EXPECT_TRUE(Homeworld().IsLiving());
 
     PressKeys("`q");
     EXPECT_EQ(CurrentLevel().Aliens().size(), 1);
@@ -162,7 +160,7 @@ TEST_F(HotKeysTest, KeysAreSilentWhileANameIsTyped)
 {
     Enter("lb_clear");
     StartEmptySky();
-    CurrentGame().Score->AddBossScore(Spawn(AlienTypeEnum::Basic, {360, 900}));
+    CurrentGame().Score->AddBossScore(Spawn(AlienTypeEnum::Basic, Sky));
     PressKeys("p");
     Press("Name");
 
@@ -187,20 +185,20 @@ TEST_F(HotKeysTest, KeysDoNoHarmWhileNoWaveRuns)
     CurrentGame().StartNewGame();
     CurrentGame().Run();
     pressAll();
-    ASSERT_TRUE(CurrentLevel().Planet()->IsLiving());
+    ASSERT_TRUE(Homeworld().IsLiving());
     EXPECT_EQ(CurrentLevel().Stage()->CurrentWaveIndex(), 0);
 
-    SkipStage();
+    FinishStage();
+    Step();
     pressAll();
     EXPECT_THAT(CurrentLevel().Aliens(), testing::IsEmpty());
     Press("Next");
     EXPECT_EQ(CurrentLevel().LevelStatus(), LevelStatusEnum::Playing);
 
-    PressKeys("p");
-    RunUntil([] { return CanTap("Try Again"); });
+    LoseGame();
     PressKeys("kkkkkkkk");
     pressAll();
-    EXPECT_FALSE(CurrentGame().StagesCollection->IsStageSaved());
+    EXPECT_FALSE(Stages().IsStageSaved());
     Press("Try Again");
 
     CurrentLevel().OnGameFinished();
@@ -225,6 +223,7 @@ TEST_F(HotKeysTest, WhatIsPressedDuringAPausePlaysOutAfterIt)
 
 TEST_F(HotKeysTest, TheOverlayFollowsEachRunFromItsStart)
 {
+    Tune({"select basicNoSplit", "hp 1", "selectbullet laser", "damage 1"});
     InFirstAndSecondRun([&] {
         const auto expectClocks = [](std::string_view stage, std::string_view game) {
             EXPECT_EQ(Overlay().StageTimeText->Text(), stage);
@@ -234,9 +233,9 @@ TEST_F(HotKeysTest, TheOverlayFollowsEachRunFromItsStart)
         RunFor(61);
         expectClocks("Stage: 1:01", "Game: 1:01");
 
-        const Alien& victim = Spawn(AlienTypeEnum::BasicNoSplit, {360, 800});
-        SwipeThrough(victim.Owner().Position(), victim.Owner().Position());
-        Step(2);
+        Spawn(AlienTypeEnum::BasicNoSplit, Sky);
+        Shoot(Sky);
+        Step();
         EXPECT_EQ(Overlay().StageText->Text(), stage.ToString());
         EXPECT_THAT(Overlay().WaveText->Text(), testing::StartsWith("stage1wave1 "));
         EXPECT_EQ(Overlay().AliensCountText->Text(), fmt::format("1/{}", stage.TotalAliensCount()));
@@ -245,7 +244,7 @@ TEST_F(HotKeysTest, TheOverlayFollowsEachRunFromItsStart)
         RunFor(5);
         expectClocks("Stage: 1:02", "Game: 1:02");
 
-        SkipStage();
+        FinishStage();
         Press("Next");
         RunFor(2);
         expectClocks("Stage: 0:02", "Game: 1:04");

@@ -5,11 +5,9 @@
 #include "Scripts/Game/Alien/AI/ShieldCycleBossFSM.h"
 #include "Scripts/Game/Alien/AI/SpawnAliensActivity.h"
 #include "Scripts/Game/GamePositions.h"
-#include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Overrides/ValuesOverrides.h"
 #include "Scripts/Game/Shield/Shield.h"
 #include "Scripts/Game/SpawnArea/SpawnArea.h"
-#include "Scripts/Game/WeaponsCollection.h"
 #include "Scripts/Utility/DevTools.h"
 #include "Scripts/Weapon/DeathWave.h"
 #include "Scripts/Weapon/WeaponCharging.h"
@@ -27,8 +25,6 @@ namespace Ravelmor
 namespace
 {
 
-constexpr Vector2 MidSky{360, 800};
-
 class TuningEffectsTest : public DevelopmentTest
 {
 protected:
@@ -39,16 +35,6 @@ protected:
         Restart();
     }
 
-    void Shoot(Vector2 target, double chargingTime = 0)
-    {
-        InputDriver::TouchDown(target - Vector2(150, 0));
-        Step();
-        RunFor(chargingTime);
-        InputDriver::TouchMove(target + Vector2(150, 0));
-        InputDriver::TouchUp(target + Vector2(150, 0));
-        Step(2);
-    }
-
     static Vector2 PlaceOf(std::string_view area)
     {
         return CurrentGame().GamePositions->FindSpawnArea(area)->Owner().Position();
@@ -57,6 +43,10 @@ protected:
 
 TEST_F(TuningEffectsTest, HealthSpeedAndShieldsReachTheirOwnKindOnly)
 {
+    StartEmptySky();
+    const float untunedHealth = Spawn(AlienTypeEnum::PartiallyShielded, Sky).Health();
+    AbandonGame();
+
     TuneAndRestart({"select fullyShielded", "hp 55", "speed 400", "shield 66", "select boss01", "hp 5", "shield 7"});
     StartEmptySky();
 
@@ -65,17 +55,17 @@ TEST_F(TuningEffectsTest, HealthSpeedAndShieldsReachTheirOwnKindOnly)
     EXPECT_NEAR(shielded.Speed(), 400, shielded.SpeedDelta);
     EXPECT_EQ(shielded.Shields.at(0)->Health(), 66);
 
-    const Alien& boss = Spawn(AlienTypeEnum::Boss01, MidSky);
+    const Alien& boss = Spawn(AlienTypeEnum::Boss01, Sky);
     EXPECT_EQ(boss.Health(), 5);
     EXPECT_EQ(boss.Shields.back()->Health(), 7);
-    EXPECT_LT(Spawn(AlienTypeEnum::PartiallyShielded, MidSky).Health(), 5);
+    EXPECT_EQ(Spawn(AlienTypeEnum::PartiallyShielded, Sky).Health(), untunedHealth);
 }
 
 TEST_F(TuningEffectsTest, AResetGivesAPooledAlienItsAuthoredHealthBack)
 {
     StartEmptySky();
     const auto healthOfNext = [&] {
-        const float health = Spawn(AlienTypeEnum::BasicBuffed, MidSky).Health();
+        const float health = Spawn(AlienTypeEnum::BasicBuffed, Sky).Health();
         PressKeys("z");
         RunFor(1);
         return health;
@@ -96,7 +86,7 @@ TEST_F(TuningEffectsTest, BossTimingsAndBatchesReachTheirMachines)
                     "timetoattack min 31 max 32"});
     StartEmptySky();
 
-    const Alien& second = Spawn(AlienTypeEnum::Boss02, MidSky);
+    const Alien& second = Spawn(AlienTypeEnum::Boss02, Sky);
     EXPECT_EQ(second.Owner().FindInChildren<ShieldCycleBossFSM>()->SpawnAlienBatchActivity->SpawnData.TotalCount, 0);
     for (const bool isShielded : {true, false, true})
     {
@@ -104,11 +94,11 @@ TEST_F(TuningEffectsTest, BossTimingsAndBatchesReachTheirMachines)
         RunFor(0.7);
     }
 
-    const auto& first = *Spawn(AlienTypeEnum::Boss01, MidSky).Owner().FindInChildren<Boss01FSM>();
+    const auto& first = *Spawn(AlienTypeEnum::Boss01, Sky).Owner().FindInChildren<Boss01FSM>();
     EXPECT_EQ(first.SpawnAliensOnShieldDiedActivity.back()->SpawnData.TotalCount, 9);
     EXPECT_NEAR(first.SpawnAliensActivity->Interval(), 21.5, 0.5);
 
-    const auto& third = *Spawn(AlienTypeEnum::Boss03, MidSky).Owner().FindInChildren<Boss03FSM>();
+    const auto& third = *Spawn(AlienTypeEnum::Boss03, Sky).Owner().FindInChildren<Boss03FSM>();
     EXPECT_EQ(third.AttackDamage, 13);
     EXPECT_NEAR(third.TimeToAttackActivity->RemainingTime(), 30.5, 0.6);
 }
@@ -119,22 +109,22 @@ TEST_F(TuningEffectsTest, DamageChargingTimeAndShakeReachTheWeapons)
                     "damage 20", "selectbullet deathWave", "damage 30", "selectweapon deathWave", "chargingtime 2",
                     "selectweapon laserGun2", "chargingtime 0.2", "shakemagnitude 300"});
     StartEmptySky();
-    const Alien& target = Spawn(AlienTypeEnum::BasicBuffed, MidSky);
-    Shoot(MidSky);
+    const Alien& target = Spawn(AlienTypeEnum::BasicBuffed, Sky);
+    Shoot(Sky);
     EXPECT_EQ(target.Health(), 93);
 
     Enter("allwpn");
     const Vector3 rest = Camera::Main()->Owner().Position();
-    Shoot(MidSky, 0.3);
+    ShootCharged(Sky);
     EXPECT_EQ(target.Health(), 73);
     float widestSwing = 0;
     for (int frame = 0; frame < 10; ++frame, Step())
         widestSwing = std::max(widestSwing, PlanarDistance(Camera::Main()->Owner().Position(), rest));
     EXPECT_GT(widestSwing, 50);
 
-    EXPECT_FALSE(CurrentGame().Weapons->DeathWave->Fire());
+    EXPECT_FALSE(Roster().DeathWave->Fire());
     RunFor(1.6);
-    EXPECT_TRUE(CurrentGame().Weapons->DeathWave->Fire());
+    EXPECT_TRUE(Roster().DeathWave->Fire());
     RunFor(3);
     EXPECT_EQ(target.Health(), 43);
 }
@@ -152,7 +142,7 @@ TEST_F(TuningEffectsTest, AWaveSpawnsWhatAndWhereItIsTold)
     });
     RunUntil([] { return CurrentLevel().Stage()->CurrentWave()->IsSpawned(); });
 
-    const float scale = CurrentGame().GameSettings->DifficultySettings->WaveSpawnCountMultiplier;
+    const float scale = Difficulty().WaveSpawnCountMultiplier;
     EXPECT_EQ(std::ssize(CurrentLevel().Aliens()), static_cast<int>(7 * scale));
     EXPECT_THAT(places, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Vector2(200, 980))));
 }
@@ -170,15 +160,15 @@ TEST_F(TuningEffectsTest, APositionMovesAtOnceDuringARunAndComesBack)
 TEST_F(TuningEffectsTest, TheDifficultyScalesSplitsAndBatches)
 {
     TuneAndRestart({"selectdifficultysettings medium", "aliensplittedcount 6", "bossspawnrate 4", "select boss01",
-                    "spawnalienscount 5"});
+                    "spawnalienscount 5", "select splitter", "hp 1", "selectbullet laser", "damage 1"});
     StartEmptySky();
-    Spawn(AlienTypeEnum::Splitter, MidSky);
-    Shoot(MidSky);
+    Spawn(AlienTypeEnum::Splitter, Sky);
+    Shoot(Sky);
     RunFor(0.5);
     EXPECT_EQ(CurrentLevel().Aliens().size(), 6);
 
-    const Alien& boss = Spawn(AlienTypeEnum::Boss01, MidSky);
-    boss.Shields.at(0)->ApplyDamage(nullptr, boss.Shields.at(0)->Health());
+    const Alien& boss = Spawn(AlienTypeEnum::Boss01, Sky);
+    Kill(*boss.Shields.at(0));
     RunFor(0.5);
     EXPECT_EQ(CurrentLevel().Aliens().size(), 6 + 1 + 4 * 5);
 }
@@ -201,9 +191,9 @@ TEST_F(TuningEffectsTest, TheProductionBuildHasNoToolsButAppliesStoredOverrides)
     EXPECT_FALSE(Console().IsActive());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(CurrentLevel().Aliens(), testing::IsEmpty());
-    EXPECT_TRUE(CurrentLevel().Planet()->IsLiving());
+    EXPECT_TRUE(Homeworld().IsLiving());
     EXPECT_EQ(FindWidget("DebugOverlay"), nullptr);
-    EXPECT_EQ(Spawn(AlienTypeEnum::Boss01, MidSky).Health(), 5);
+    EXPECT_EQ(Spawn(AlienTypeEnum::Boss01, Sky).Health(), 5);
 }
 
 /// One value for every number that is no count, and one for every count.
@@ -233,12 +223,17 @@ protected:
         StartNewGame();
         Enter("allwpn");
         PressKeys("qwertyu1234");
-        CurrentLevel().AlienSpawner().SpawnAlien(AlienTypeEnum::Splitter, MidSky);
+        CurrentLevel().AlienSpawner().SpawnAlien(AlienTypeEnum::Splitter, Sky);
         for (int round = 0; round < 6; ++round)
         {
-            Shoot(MidSky, round % 2);
+            // Held for a fixed time, since a wild meter may never fill.
+            InputDriver::TouchDown(Sky - Vector2(150, 0));
+            Step();
+            RunFor(round % 2);
+            InputDriver::TouchUp(Sky + Vector2(150, 0));
+            Step(2);
             Shoot(PlaceOf("centerTop"));
-            CurrentGame().Weapons->DeathWave->Fire();
+            Roster().DeathWave->Fire();
             RunFor(0.5);
             ASSERT_LE(CurrentLevel().Aliens().size(), 2 * Alien::MaxSpawnedAtOnce + 100);
             for (const Ref<Alien>& alien : CurrentLevel().Aliens())

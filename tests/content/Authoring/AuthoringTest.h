@@ -4,7 +4,7 @@
 #include "platform/Scene/Template.h"
 #include "platform/Scene/World.h"
 #include "platform/UI/LayoutRect.h"
-#include "tests/support/GameTest.h"
+#include "tests/driver/GameTest.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 #include "platform/Storage/FileSystem.h"
-#include "tests/support/GameTest.h"
+#include "tests/driver/GameTest.h"
 
 namespace Ravelmor
 {

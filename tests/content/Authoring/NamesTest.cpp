@@ -1,7 +1,6 @@
 #include "Scripts/GUI/Buttons/ButtonSounds.h"
 #include "Scripts/Game/Alien/AlienBoss.h"
 #include "Scripts/Game/GamePositions.h"
-#include "Scripts/Game/Planet.h"
 #include "Scripts/Weapon/Weapon.h"
 #include "platform/Animation/AnimationPlayer.h"
 #include "platform/Storage/DataFile.h"
@@ -142,7 +141,7 @@ TEST_F(NamesTest, EveryKindOfAlienFlinchesAndDiesWithoutAMissingAnimation)
         Alien& alien = Spawn(type, Application::Current().ScreenSize() / 2.0F);
         alien.ApplyDamage(nullptr, alien.Health() / 2);
         RunFor(1);
-        alien.ApplyDamage(nullptr, alien.Health());
+        Kill(alien);
         RunUntil([&] { return !alien.IsRunning(); });
         CurrentLevel().RestartLevel();
         Step();

@@ -1,4 +1,3 @@
-#include "Scripts/Game/WeaponsCollection.h"
 #include "platform/UI/Controls/Selectable.h"
 #include "tests/content/Authoring/AuthoringTest.h"
 
@@ -17,7 +16,7 @@ TEST_F(TouchTargetsTest, NoneIsSmallerThanAFingertipOnAnyShapeOfScreen)
     {
         host.displaySize = display;
         BootWithEverythingBuilt();
-        CurrentGame().Weapons->AddAllWeapons();
+        Roster().AddAllWeapons();
         Step();
 
         const std::vector<Selectable*> controls = FindAllInScenes<Selectable>(Search::IncludeInactive);

@@ -83,7 +83,7 @@ TEST_F(DialogsTest, NothingSavesAPlanetThatHasBegunToExplode)
     BootToMenu();
     StartNewGame();
     SkipToLastWave();
-    DoomPlanet();
+    Kill(Homeworld());
 
     Press("Pause");
     Press("Resume");
@@ -151,7 +151,7 @@ TEST_F(DialogsTest, TheLastBossesBonusIsInTheScoreThatWinsTheGame)
 
     const auto destroyAll = [] {
         for (const Ref<Alien>& alien : std::vector(CurrentLevel().Aliens()))
-            alien->ApplyDamage(nullptr, alien->Health());
+            Kill(*alien);
         return IsUp<GameWonModal>();
     };
     RunUntil(destroyAll);

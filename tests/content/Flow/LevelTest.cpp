@@ -26,11 +26,9 @@ protected:
     {
         auto& wave = dynamic_cast<RandomWave&>(*Stages().GetStage(0)->Waves.at(0));
         *CurrentGame().Overrides->GetWaveOverrides(wave.Name(), true) = content;
-        CurrentGame().GameSettings->DifficultySettings->WaveSpawnCountMultiplier = 1;
+        Difficulty().WaveSpawnCountMultiplier = 1;
         return wave;
     }
-
-    static Vector2 Middle() { return Application::Current().ScreenSize() / 2.0F; }
 };
 
 TEST_F(LevelFlowTest, AWaveSpawnsByItsClockAndWalksItsAreasFromTheSecondOn)
@@ -58,14 +56,14 @@ TEST_F(LevelFlowTest, AWaveOfNoneSpawnsOneAndWaitsForEveryAlienThatJoinsIt)
     BootToMenu();
     const RandomWave& wave = TuneFirstWave({{AlienTypeEnum::SittingDuck}, {}, 0});
     StartNewGame();
-    Alien& latecomer = Spawn(AlienTypeEnum::SittingDuck, Middle());
+    Alien& latecomer = Spawn(AlienTypeEnum::SittingDuck, Sky);
     ASSERT_EQ(CurrentLevel().Aliens().size(), 2U);
 
     Alien& first = *CurrentLevel().Aliens().front();
-    first.ApplyDamage(nullptr, first.Health());
+    Kill(first);
     RunFor(2);
     EXPECT_FALSE(wave.IsFinished());
-    latecomer.ApplyDamage(nullptr, latecomer.Health());
+    Kill(latecomer);
     RunUntil([&] { return wave.IsFinished(); }, 2);
     EXPECT_EQ(GameScore(), 0) << "only lasers score";
 }
@@ -78,8 +76,8 @@ TEST_F(LevelFlowTest, ABossWaveHidesTheScoreAndItsEscortsEarnNothing)
     const auto& panel = The<GameInfo>().Owner().Get<CanvasGroup>();
     EXPECT_EQ(panel.Alpha(), 0);
 
-    const Alien& escort = Spawn(AlienTypeEnum::SittingDuck, Middle());
-    SwipeThrough(Middle(), Middle());
+    const Alien& escort = Spawn(AlienTypeEnum::SittingDuck, Sky);
+    Shoot(Sky);
     RunUntil([&] { return !escort.IsRunning(); }, 2);
     EXPECT_EQ(GameScore(), 0);
     EXPECT_EQ(CurrentLevel().Stage()->TotalDeadAliens(), 1);
@@ -119,7 +117,7 @@ TEST_F(LevelFlowTest, AnAlienThatGoesBackToThePoolUnactivatedKeepsNothingOfItsSp
         BootToMenu();
         StartNewGame();
         const Wave& wave = *CurrentLevel().Stage()->CurrentWave();
-        auto& alien = dynamic_cast<AlienBasic&>(CurrentLevel().AlienSpawner().SpawnAlien(AlienTypes::Basic, Middle()));
+        auto& alien = dynamic_cast<AlienBasic&>(CurrentLevel().AlienSpawner().SpawnAlien(AlienTypes::Basic, Sky));
         alien.SetIsSplitted(true);
 
         clear();

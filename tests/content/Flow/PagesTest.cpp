@@ -105,7 +105,7 @@ TEST_F(PagesTest, TheStageCompletePageShowsOnlyTheRewardAndTheSaveThatThereAre)
     EXPECT_THAT(FindAllInScenes<WeaponUI>(), testing::IsEmpty());
     FinishStage();
     EXPECT_EQ(page.RewardWeaponCanvasGroup->Alpha(), 1);
-    EXPECT_EQ(page.RewardWeaponIconImage->Sprite(), CurrentGame().Weapons->GetWeaponIcon(WeaponTypeEnum::DeathWave));
+    EXPECT_EQ(page.RewardWeaponIconImage->Sprite(), Roster().GetWeaponIcon(WeaponTypeEnum::DeathWave));
     EXPECT_TRUE(page.GameSavedInfo->IsActive());
 
     Press("Next");

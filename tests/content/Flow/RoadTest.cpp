@@ -162,7 +162,7 @@ protected:
         EXPECT_EQ(StageId(), savedStage);
         EXPECT_EQ(GameScore(), savedScore);
         EXPECT_EQ(ScoreOnPanel(), savedScore);
-        EXPECT_EQ(CurrentLevel().Planet()->Health(), CurrentLevel().Planet()->MaxHealth());
+        EXPECT_EQ(Homeworld().Health(), Homeworld().MaxHealth());
         EXPECT_TRUE(IsArmed());
         EXPECT_FALSE(IsUp<TutorialHand>());
     }
