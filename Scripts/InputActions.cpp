@@ -13,6 +13,7 @@ namespace Ravelmor
 namespace
 {
 
+/// An action of a map, and the listener's handler for it.
 template <class Callbacks>
 struct ActionRow
 {
@@ -22,6 +23,7 @@ struct ActionRow
     std::string_view interactions = {};
 };
 
+/// A control, and the action that it drives.
 struct BindingRow
 {
     std::string_view path;

@@ -21,6 +21,7 @@ namespace Ravelmor
 namespace
 {
 
+/// Numbers the objects of one engine.
 struct GlobalIdCounter
 {
     int next = 0;

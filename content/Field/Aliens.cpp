@@ -8,6 +8,7 @@
 #include "Scripts/Game/Alien/AlienExploder.h"
 #include "Scripts/Game/Alien/AlienShielded.h"
 #include "Scripts/Game/Alien/AlienSittingDuck.h"
+#include "Scripts/Game/Alien/AlienTypeEnum.h"
 #include "Scripts/Game/Shield/PartialShield.h"
 #include "content/Field/Bullets.h"
 #include "content/Field/Effects.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Scripts/Game/Alien/AlienTypeEnum.h"
 #include "Scripts/Prelude.h"
 #include "platform/Scene/Template.h"
 
@@ -9,8 +8,7 @@
 namespace Ravelmor::Content
 {
 
-// One Template for each kind, named by its key. Their numbers are in Data/aliens.json and Data/bosses.json.
+/// One Template for each kind that is no boss, named by its key. Their numbers are in Data/aliens.json.
 std::vector<Ref<Template>> OrdinaryAlienTemplates();
-std::vector<Ref<Template>> BossTemplates();
 
 } // namespace Ravelmor::Content

@@ -18,6 +18,7 @@ enum class Idle
     Spin
 };
 
+/// An alien's picture, and the colour of its aura, its sparks and its explosion.
 struct HullLook
 {
     const char* sprite;

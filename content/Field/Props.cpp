@@ -13,6 +13,7 @@ namespace Ravelmor::Content
 namespace
 {
 
+/// The shared Templates of one engine.
 struct TemplateShelf
 {
     std::map<std::string, Ref<Template>> byName;

@@ -10,6 +10,7 @@
 #include "Scripts/Main.h"
 #include "Scripts/Utility/DevTools.h"
 #include "content/Field/Aliens.h"
+#include "content/Field/Bosses/Bosses.h"
 #include "content/Field/Props.h"
 #include "content/Field/Sky.h"
 #include "content/Game/Campaign.h"

@@ -14,33 +14,39 @@ namespace Ravelmor
 
 // The values that only some kinds have are mixed in, so that `dynamic_cast` tells whether a record offers them.
 
+/// The two ends of a range of seconds, each of which may be overridden alone.
 struct IIntervalOverrides
 {
     std::optional<float> Min;
     std::optional<float> Max;
 };
 
+/// Such a range as it is stored.
 struct IntervalOverrides : IIntervalOverrides
 {
     void Serialize(Archive& archive);
 };
 
+/// For a kind whose shields can be broken.
 struct IShieldOverrides
 {
     std::optional<float> ShieldHealth;
 };
 
+/// For a boss that raises and drops its shield by the clock.
 struct IShieldDurationOverrides
 {
     IntervalOverrides ShieldOnDuration;
     IntervalOverrides ShieldOffDuration;
 };
 
+/// For a boss that launches batches: how many aliens one holds before the difficulty scales it.
 struct ISpawnAliensCount
 {
     std::optional<int> SpawnAliensCount;
 };
 
+/// For a boss whose escorts come at random intervals.
 struct ISpawnAliensInterval
 {
     std::optional<float> SpawnAliensMinInterval;
@@ -57,21 +63,25 @@ struct AlienOverrides
     virtual void Serialize(Archive& archive);
 };
 
+/// The alien in a bubble.
 struct FullyShieldedOverrides : AlienOverrides, IShieldOverrides
 {
     void Serialize(Archive& archive) override;
 };
 
+/// The boss behind four plates.
 struct Boss01Overrides : AlienOverrides, IShieldOverrides, ISpawnAliensCount, ISpawnAliensInterval
 {
     void Serialize(Archive& archive) override;
 };
 
+/// The boss that drops its bubble to launch a batch.
 struct Boss02Overrides : AlienOverrides, IShieldDurationOverrides, ISpawnAliensCount
 {
     void Serialize(Archive& archive) override;
 };
 
+/// The boss whose beam drains the planet.
 struct Boss03Overrides : AlienOverrides
 {
     std::optional<float> AttackDamage;
@@ -80,6 +90,7 @@ struct Boss03Overrides : AlienOverrides
     void Serialize(Archive& archive) override;
 };
 
+/// The boss with two arms, which cycles its shield as the second does.
 struct Boss04Overrides : Boss02Overrides
 {
 };

@@ -11,6 +11,7 @@
 namespace Ravelmor
 {
 
+/// Replaces the authored damage of one kind of bullet.
 struct BulletOverrides
 {
     std::optional<float> Damage;
@@ -18,6 +19,7 @@ struct BulletOverrides
     void Serialize(Archive& archive);
 };
 
+/// One record for each kind of bullet that does damage.
 struct BulletsOverrides
 {
     BulletOverrides DeathWaveBullet;
@@ -27,6 +29,7 @@ struct BulletsOverrides
     void Serialize(Archive& archive);
 };
 
+/// Replacements for the authored values of one weapon.
 struct WeaponOverrides
 {
     std::optional<float> TotalChargingTime;
@@ -35,6 +38,7 @@ struct WeaponOverrides
     void Serialize(Archive& archive);
 };
 
+/// One record for each weapon that the console can tune.
 struct WeaponsOverrides
 {
     WeaponOverrides DeathWave;
@@ -44,6 +48,7 @@ struct WeaponsOverrides
     void Serialize(Archive& archive);
 };
 
+/// Moves a spawn point.
 struct SpawnPointOverrides
 {
     std::optional<float> PositionX;
@@ -64,6 +69,7 @@ struct RandowWaveOverrides
     void Serialize(Archive& archive);
 };
 
+/// Replacements for the two values of a difficulty that the console can tune.
 struct DifficultySettingsOverrides
 {
     std::optional<float> BossSpawnRateMultiplier;

@@ -51,6 +51,7 @@ enum class ButtonKind
     Danger
 };
 
+/// A button with its label, for pages that change the text.
 struct CaptionedButton
 {
     Button& button;

@@ -8,6 +8,7 @@ namespace Ravelmor::Content
 namespace
 {
 
+/// What the page shows of one difficulty.
 struct DifficultyChoice
 {
     std::string name;
