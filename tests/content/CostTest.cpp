@@ -1,6 +1,4 @@
 #include "Scripts/GUI/WeaponUI.h"
-#include "Scripts/Game/Planet.h"
-#include "Scripts/Game/WeaponsCollection.h"
 #include "Scripts/Weapon/Weapon.h"
 #include "Scripts/Weapon/WeaponCharging.h"
 #include "framework/Components/GUI/Overlay.h"
@@ -12,8 +10,8 @@
 #include "platform/Scene/Destroy.h"
 #include "platform/Scene/World.h"
 #include "tests/allocations/AllocationCounter.h"
+#include "tests/driver/GameTest.h"
 #include "tests/support/BlindDevice.h"
-#include "tests/support/GameTest.h"
 
 #include <set>
 
@@ -48,7 +46,7 @@ protected:
     std::vector<int> AllocatingFramesWith(const std::vector<AlienTypeEnum>& aliens)
     {
         StartNewGame();
-        CurrentGame().Weapons->AddAllWeapons();
+        Roster().AddAllWeapons();
         for (const AlienTypeEnum type : aliens)
             CurrentLevel().AlienSpawner().SpawnAlien(type, Vector2(360, 1100));
         InputDriver::TouchDown({200, 600});
@@ -74,8 +72,7 @@ protected:
         EXPECT_GT(quietFrames, 80);
 
         InputDriver::TouchUp({200, 600});
-        Press("Pause");
-        Press("Abandon Game");
+        AbandonGame();
         return allocatingFrames;
     }
 };
@@ -118,19 +115,14 @@ protected:
     void PlayRun()
     {
         StartNewGame();
-        CurrentGame().Weapons->AddAllWeapons();
+        Roster().AddAllWeapons();
         Fight();
-        CurrentLevel().Planet()->ApplyDamage(nullptr, CurrentLevel().Planet()->Health());
+        LoseGame();
         Press("Try Again");
-        while (FindWidget("Next") == nullptr)
-        {
-            CurrentLevel().LoadNextWave();
-            Step();
-        }
+        FinishStage();
         Press("Next");
         Fight();
-        Press("Pause");
-        Press("Abandon Game");
+        AbandonGame();
         Press("Leaderboard");
         Press("Back");
     }
@@ -140,7 +132,7 @@ protected:
         for (const auto& [type, key] : AlienTypeKeys)
             CurrentLevel().AlienSpawner().SpawnAlien(type, Vector2(360, 1000));
         RunFor(1);
-        for (const Ref<Weapon>& weapon : CurrentGame().Weapons->Weapons)
+        for (const Ref<Weapon>& weapon : Roster().Weapons)
             if (weapon->Charging)
                 weapon->Charging->Charge(100);
         Step();

@@ -3,11 +3,10 @@
 #include "Scripts/Game/GamePositions.h"
 #include "Scripts/Game/Overrides/Overrides.h"
 #include "Scripts/Game/SpawnArea/PointSpawnArea.h"
-#include "Scripts/Game/StagesCollection.h"
 #include "framework/Serialization/PrefsCipher.h"
 #include "platform/Storage/Preferences.h"
 #include "tests/desktop/GameWindow.h"
-#include "tests/support/GameTest.h"
+#include "tests/driver/GameTest.h"
 
 #include <fmt/core.h>
 
@@ -48,7 +47,7 @@ protected:
     /// test that cannot see the screen needs to know where to aim.
     static const Stage& SaveGameAtEasyStage(const SpawnArea& area)
     {
-        const auto& stages = CurrentGame().StagesCollection->Stages;
+        const auto& stages = Stages().Stages;
         const Stage& stage = **std::ranges::find_if(stages, [](const Ref<Stage>& each) { return each->AutoSave; });
         Overrides& overrides = *CurrentGame().Overrides;
         for (const Ref<Wave>& wave : stage.Waves)

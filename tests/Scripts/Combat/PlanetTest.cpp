@@ -82,9 +82,11 @@ TEST_F(PlanetTest, AnAlienInThePoolNoLongerWatchesIt)
         for (int life = 0; life < 3; ++life)
             Respawn(alien, Sky);
         EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptions) << KeyOf(type);
-        CurrentLevel().OnAlienDisabled(alien);
     }
 
+    // The boss's escorts too, if it has had the time to launch any.
+    for (const Ref<Alien>& alien : spawned)
+        CurrentLevel().OnAlienDisabled(*alien);
     DestroyPlanet();
     for (const Ref<Alien>& alien : spawned)
         EXPECT_EQ(StateOf(*alien), "");

@@ -104,7 +104,9 @@ protected:
         Press("Pause");
         const Alien& alien = *CurrentLevel().Aliens().at(0);
         const Vector3 position = alien.Owner().Position();
-        SwipeThrough(position, position);
+
+        // From edge to edge, since the alien may be behind one of the dialog's buttons.
+        InputDriver::Swipe({1, position.y}, {Application::Current().ScreenSize().x - 1, position.y});
         RunFor(2);
         EXPECT_TRUE(alien.IsLiving());
         EXPECT_EQ(alien.Owner().Position(), position);
