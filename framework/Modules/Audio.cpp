@@ -293,7 +293,8 @@ void Audio::PollStoppedClips(AudioType type)
 {
     // By index, because a listener may start a clip and so lengthen the pool.
     std::vector<PooledSource>& pool = ChannelOf(type).pool;
-    for (std::size_t index = 0, count = pool.size(); index < count; ++index)
+    const std::size_t count = pool.size();
+    for (std::size_t index = 0; index < count; ++index)
     {
         if (!pool[index].isMarkedPlaying || pool[index].source->IsPlaying())
             continue;

@@ -14,17 +14,6 @@
 namespace Olvane::Platform
 {
 
-namespace
-{
-
-/// Not-a-number gives 0.
-float LimitedToUnit(float value)
-{
-    return value > 0 ? std::min(value, 1.0F) : 0;
-}
-
-} // namespace
-
 void AudioSource::SetClip(AudioClip* clip)
 {
     if (_state != State::Stopped)

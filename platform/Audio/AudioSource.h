@@ -36,7 +36,6 @@ public:
     double PlaybackPosition() const;
     void SetPlaybackPosition(double seconds);
 
-    bool Loops() const { return _loops; }
     void SetLoops(bool loops);
 
     /// From 0 to 1.
@@ -44,7 +43,6 @@ public:
     void SetVolume(float volume);
 
     /// From 0, the same from anywhere, to 1, heard from the side of the screen that its object is on.
-    float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend);
 
     AudioMixerGroup* MixerGroup() const { return _mixerGroup.Get(); }

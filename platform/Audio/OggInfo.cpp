@@ -19,7 +19,9 @@ constexpr std::uint64_t EndOfStreamFlag = 4;
 constexpr std::size_t SampleCountOffset = 6;
 constexpr std::size_t SegmentCountOffset = 26;
 constexpr std::size_t PageHeaderSize = 27;
-constexpr std::streamoff LargestPageSize = PageHeaderSize + 255 + 255 * 255;
+constexpr std::size_t MostSegments = 255;
+constexpr std::size_t LargestSegmentSize = 255;
+constexpr std::streamoff LargestPageSize = PageHeaderSize + MostSegments + MostSegments * LargestSegmentSize;
 
 constexpr std::string_view VorbisMark = "\x01vorbis";
 constexpr std::size_t VorbisHeaderOffset = PageHeaderSize + 1;

@@ -32,11 +32,6 @@ void EventBase::Unsubscribe(SubscriptionId id)
         std::erase_if(Edit(), [id](const Subscriber& subscriber) { return subscriber.id == id; });
 }
 
-bool EventBase::HasSubscribers() const
-{
-    return _subscribers && !std::ranges::all_of(*_subscribers, &Subscriber::IsGone);
-}
-
 std::size_t EventBase::TotalSubscriptions()
 {
     return liveSubscriptions;

@@ -25,7 +25,6 @@ class EventBase
 public:
     void Unsubscribe(SubscriptionId id);
     void Clear() { _subscribers.reset(); }
-    bool HasSubscribers() const;
 
     /// The number of subscriptions that all events hold, for finding the ones that pile up.
     static std::size_t TotalSubscriptions();

@@ -91,6 +91,18 @@ inline float PlanarDistance(Vector3 a, Vector3 b)
     return glm::distance(Vector2(a), Vector2(b));
 }
 
+/// Limits a share to between 0 and 1. Unlike a clamp, it also turns not-a-number into 0.
+inline float LimitedToUnit(float value)
+{
+    return value > 0 ? glm::min(value, 1.0F) : 0;
+}
+
+/// Turned counter-clockwise by a right angle.
+inline Vector2 Perpendicular(Vector2 vector)
+{
+    return {-vector.y, vector.x};
+}
+
 /// Turned counter-clockwise about the view axis.
 Vector2 Rotated(Vector2 vector, float degrees);
 

@@ -30,7 +30,7 @@ void DebugDraw::Draw(DrawList& list)
     for (const DebugLine& line : Lines())
     {
         const Vector2 way = line.to - line.from;
-        list.AddPatch({way, NormalizedOrZero(Vector2(-way.y, way.x)), line.from}, stroke, line.color, Blend::Normal);
+        list.AddPatch({way, NormalizedOrZero(Perpendicular(way)), line.from}, stroke, line.color, Blend::Normal);
     }
 }
 

@@ -28,7 +28,7 @@ Patch Patch::ClippedTo(const Rect& bounds) const
 void DrawList::AddSprite(const SpriteQuad& quad)
 {
     const Vector2 heading = Rotated({1, 0}, quad.rotation);
-    const Affine toWorld{heading * quad.size.x, Vector2(-heading.y, heading.x) * quad.size.y, quad.center};
+    const Affine toWorld{heading * quad.size.x, Perpendicular(heading) * quad.size.y, quad.center};
     AddPatch(toWorld, {{-0.5F, -0.5F, 1, 1}, UvOf(quad.sprite)}, quad.color, quad.blend);
 }
 
@@ -75,16 +75,14 @@ void DrawList::AddVertex(Vector2 position, Vector2 uv, Pixel color)
 
 Pixel DrawList::Pack(Color color, Blend blend) const
 {
-    // Unlike a clamp, this also disposes of not-a-number.
-    const auto saturate = [](float value) { return value > 0 ? std::min(value, 1.0F) : 0; };
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lrint(value * 255)); };
 
     color *= _tint;
-    const float alpha = saturate(color.a);
+    const float alpha = LimitedToUnit(color.a);
 
     // Light is a colour that hides nothing of what lies under it.
-    return {toByte(saturate(color.r) * alpha), toByte(saturate(color.g) * alpha), toByte(saturate(color.b) * alpha),
-            toByte(blend == Blend::Additive ? 0 : alpha)};
+    return {toByte(LimitedToUnit(color.r) * alpha), toByte(LimitedToUnit(color.g) * alpha),
+            toByte(LimitedToUnit(color.b) * alpha), toByte(blend == Blend::Additive ? 0 : alpha)};
 }
 
 } // namespace Olvane::Platform

@@ -34,8 +34,7 @@ Vector2 NormalAt(const std::vector<Vector3>& points, std::size_t index)
     const Vector2 point = points[index];
     const Vector2 before = points[index > 0 ? index - 1 : index];
     const Vector2 after = points[std::min(index + 1, points.size() - 1)];
-    const Vector2 heading = NormalizedOrZero(NormalizedOrZero(point - before) + NormalizedOrZero(after - point));
-    return {-heading.y, heading.x};
+    return Perpendicular(NormalizedOrZero(NormalizedOrZero(point - before) + NormalizedOrZero(after - point)));
 }
 
 void AddStretch(DrawList& list, const LineRenderer& line, const Rib& from, const Rib& to)

@@ -13,10 +13,6 @@ namespace Olvane::Platform
 class Collider : public SceneComponent
 {
 public:
-    /// The shape's centre in its object's space.
-    Vector2 Offset() const { return _offset; }
-    void SetOffset(Vector2 offset) { _offset = offset; }
-
     /// How far a ray with a unit direction travels before it meets the shape: 0 from inside, nothing for a miss.
     std::optional<float> DistanceAlong(Vector2 origin, Vector2 direction) const;
 
@@ -31,6 +27,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// The shape's centre in its object's space.
     Vector2 _offset;
 };
 

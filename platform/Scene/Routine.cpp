@@ -41,12 +41,6 @@ bool Wait::IsOver() const
     return Time::FrameCount() >= _frame && Time::RealTime() >= _realTime && (!_predicate || _predicate());
 }
 
-Routine& Routine::operator=(Routine&& other) noexcept
-{
-    std::swap(_coroutine, other._coroutine);
-    return *this;
-}
-
 Routine::~Routine()
 {
     if (_coroutine)

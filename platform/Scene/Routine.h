@@ -66,7 +66,6 @@ public:
     // NOLINTEND(readability-identifier-naming)
 
     Routine(Routine&& other) noexcept : _coroutine(std::exchange(other._coroutine, nullptr)) {}
-    Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
     /// Runs up to the next wait or the end. An exception that escapes the Routine ends it and comes out here.

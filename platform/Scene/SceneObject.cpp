@@ -55,7 +55,7 @@ void SceneObject::KeepAcrossLoads()
     World::KeepAcrossLoads(*this);
 }
 
-void SceneObject::SetParent(SceneObject* parent, Keep keep)
+void SceneObject::SetParent(SceneObject* parent)
 {
     RequireValidParent(*this, parent);
     if (parent == _parent || _isBeingDestroyed)
@@ -65,12 +65,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep)
     const float rotation = Rotation();
     const Vector3 scale = AccumulatedScale();
     World::Reparent(*this, parent);
-    if (keep == Keep::WorldTransform)
-    {
-        SetPosition(position);
-        SetRotation(rotation);
-        _localScale = parent != nullptr ? Unscaled(scale, parent->AccumulatedScale()) : scale;
-    }
+    SetPosition(position);
+    SetRotation(rotation);
+    _localScale = parent != nullptr ? Unscaled(scale, parent->AccumulatedScale()) : scale;
 
     if (parent != nullptr && parent->_isBeingDestroyed)
         PerEngine<World>().DestroyNow(*this);
@@ -110,7 +107,7 @@ void SceneObject::SetRotation(float degrees)
 
 Affine SceneObject::LocalToParent() const
 {
-    return {_heading * _localScale.x, Vector2(-_heading.y, _heading.x) * _localScale.y, Vector2(_localPosition)};
+    return {_heading * _localScale.x, Perpendicular(_heading) * _localScale.y, Vector2(_localPosition)};
 }
 
 Affine SceneObject::LocalToWorld() const

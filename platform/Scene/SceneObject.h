@@ -22,13 +22,6 @@ enum class Search
     IncludeInactive
 };
 
-/// What stays the same when an object gets a new parent.
-enum class Keep
-{
-    WorldTransform,
-    LocalTransform
-};
-
 /// A named node of a scene's tree, with a transform and any number of components. Rotations are degrees,
 /// counter-clockwise about the view axis; z is carried along but neither rotated nor drawn.
 class SceneObject final : public Object
@@ -39,7 +32,6 @@ public:
     SceneObject& CreateChild(std::string name);
 
     const std::string& Name() const override { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     const std::string& Layer() const { return _layer; }
@@ -60,9 +52,9 @@ public:
 
     SceneObject* Parent() const { return _parent; }
 
-    /// The object becomes the parent's last child; with no parent, a root of its scene. One that is being
-    /// destroyed stays where it is, and one that joins such a parent is destroyed at once.
-    void SetParent(SceneObject* parent, Keep keep = Keep::WorldTransform);
+    /// The object becomes the parent's last child or, with no parent, a root of its scene, and keeps its place in the
+    /// world. One that is being destroyed stays put, and one that joins such a parent is destroyed at once.
+    void SetParent(SceneObject* parent);
 
     /// A view that any change to the children invalidates.
     std::span<SceneObject* const> Children() const { return _children; }
@@ -109,7 +101,10 @@ public:
     template <class T>
     T& Get() const
     {
-        return *RequireFound(Find<T>());
+        T* found = Find<T>();
+        if (found == nullptr)
+            ThrowMissingReference(typeid(T));
+        return *found;
     }
 
     template <class T>
@@ -161,14 +156,6 @@ private:
     Vector3 ToParentSpace(Vector3 point) const;
     Vector3 FromWorldSpace(Vector3 point) const;
     Vector3 AccumulatedScale() const;
-
-    template <class T>
-    static T* RequireFound(T* component)
-    {
-        if (component == nullptr)
-            ThrowMissingReference(typeid(T));
-        return component;
-    }
 
     template <class T>
     void AppendOwn(std::vector<T*>& found) const

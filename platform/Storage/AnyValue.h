@@ -80,7 +80,6 @@ public:
     AnyValue Create() const { return _create != nullptr ? _create() : AnyValue(); }
 
     explicit operator bool() const { return static_cast<bool>(_class); }
-    bool operator==(const ValueType& other) const { return _class == other._class; }
 
 private:
     ValueType(Type type, AnyValue (*create)()) : _class(type), _create(create) {}

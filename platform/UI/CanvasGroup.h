@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/Core/Math.h"
 #include "platform/Scene/SceneComponent.h"
-
-#include <algorithm>
 
 namespace Olvane::Platform
 {
@@ -25,7 +24,7 @@ public:
     static const CanvasGroup* ActingOn(const SceneObject& object);
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0F, 1.0F); }
+    void SetAlpha(float alpha) { _alpha = LimitedToUnit(alpha); }
 
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }

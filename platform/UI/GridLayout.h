@@ -18,11 +18,9 @@ public:
     static void ArrangeAll();
     void Arrange();
 
-    Vector2 CellSize() const { return _settings.cellSize; }
     void SetCellSize(Vector2 size) { _settings.cellSize = size; }
 
     /// The gap between columns and between rows. Below 0 the cells overlap.
-    Vector2 Spacing() const { return _settings.spacing; }
     void SetSpacing(Vector2 spacing) { _settings.spacing = spacing; }
 
     /// With neither count set, a row has as many cells as fit the width. The column count wins over the row count.

@@ -46,7 +46,7 @@ Vector2 EdgePoint(const Rect& rect, float degrees)
 
 void Image::SetFillAmount(float amount)
 {
-    _fillAmount = amount > 0 ? std::min(amount, 1.0F) : 0;
+    _fillAmount = LimitedToUnit(amount);
 }
 
 Rect Image::LocalRect() const
@@ -71,7 +71,7 @@ void Image::Draw(DrawList& list) const
 
     const bool isRound =
         _fillDirection == FillDirection::Clockwise || _fillDirection == FillDirection::CounterClockwise;
-    list.SetFlash(std::clamp(_flash, 0.0F, 1.0F));
+    list.SetFlash(LimitedToUnit(_flash));
     if (isRound && _fillAmount < 1)
         DrawSector(list, whole);
     else

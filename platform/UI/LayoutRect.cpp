@@ -36,11 +36,6 @@ void LayoutRect::SetAnchors(Vector2 min, Vector2 max)
     Place({min, max, _pivot, {0, 0}, _sizeDelta});
 }
 
-void LayoutRect::SetPivot(Vector2 pivot)
-{
-    Place({_anchorMin, _anchorMax, pivot, AnchoredPosition(), _sizeDelta});
-}
-
 Vector2 LayoutRect::AnchoredPosition() const
 {
     return Vector2(Owner().LocalPosition()) - AnchorPointWithin(ParentRect());
@@ -63,11 +58,6 @@ void LayoutRect::SetSizeDelta(Vector2 sizeDelta)
 Rect LayoutRect::LocalRect() const
 {
     return RectWithin(_anchorMin == _anchorMax ? Rect() : ParentRect());
-}
-
-bool LayoutRect::ContainsWorldPoint(Vector2 point) const
-{
-    return Owner().LocalToWorld().IsInvertible() && RectOf(Owner()).Contains(WorldToLocal(point));
 }
 
 Vector2 LayoutRect::WorldToLocal(Vector2 point) const

@@ -50,7 +50,6 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
 
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 pivot);
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -63,8 +62,7 @@ public:
     /// In the object's own space, whose origin is the pivot.
     Rect LocalRect() const;
 
-    /// Below a canvas, world points are screen points. A rectangle scaled to nothing contains none.
-    bool ContainsWorldPoint(Vector2 point) const;
+    /// Below a canvas, world points are screen points. On a rectangle scaled to nothing, all are the pivot.
     Vector2 WorldToLocal(Vector2 point) const;
 
 private:

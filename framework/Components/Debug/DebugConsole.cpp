@@ -2,6 +2,7 @@
 
 #include "framework/Texts.h"
 #include "platform/Core/Strings.h"
+#include "platform/Core/Utf8.h"
 #include "platform/Input/Keyboard.h"
 #include "platform/UI/Controls/Button.h"
 #include "platform/UI/Controls/EventSystem.h"
@@ -41,8 +42,7 @@ std::string_view NewestLines(std::string_view log, std::size_t limit)
     if (const std::size_t lineBreak = log.find('\n', start - 1); lineBreak < log.size() - 1)
         return log.substr(lineBreak + 1);
 
-    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
-    while (continuesCharacter(log[start]))
+    while (Utf8::IsContinuation(log[start]))
         ++start;
     return log.substr(start);
 }
@@ -115,7 +115,7 @@ TextField& DebugConsole::InputLine() const
 }
 
 /// Takes a copy, because a command may change the command line that the text came from.
-void DebugConsole::ProcessInputText(std::string text) // NOLINT(performance-unnecessary-value-param)
+void DebugConsole::ProcessInputText(std::string text)
 {
     if (!text.empty())
     {

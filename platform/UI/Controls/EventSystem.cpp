@@ -55,7 +55,7 @@ void EventSystem::OnEnabled()
 {
     PerEngine<RunningEventSystems>().oldestFirst.push_back(this);
     if (Current() == this)
-        StartListening();
+        SetListening(true);
 }
 
 void EventSystem::OnDisabled()
@@ -64,30 +64,20 @@ void EventSystem::OnDisabled()
     std::erase(PerEngine<RunningEventSystems>().oldestFirst, this);
     if (!wasCurrent)
         return;
-    StopListening();
-    if (Current() != nullptr)
-        Current()->StartListening();
-}
-
-void EventSystem::StartListening()
-{
-    InputDispatcher& input = InputDispatcher::Current();
-    input.Touched.Subscribe(this, &EventSystem::OnTouched);
-    input.MouseMoved.Subscribe(this, &EventSystem::OnMouseMoved);
-    input.KeyPressed.Subscribe(this, &EventSystem::OnKeyPressed);
-    input.TextTyped.Subscribe(this, &EventSystem::OnTextTyped);
-    input.Delivered.Subscribe(this, &EventSystem::OnDelivered);
-}
-
-void EventSystem::StopListening()
-{
-    InputDispatcher& input = InputDispatcher::Current();
-    input.Touched.Unsubscribe(this, &EventSystem::OnTouched);
-    input.MouseMoved.Unsubscribe(this, &EventSystem::OnMouseMoved);
-    input.KeyPressed.Unsubscribe(this, &EventSystem::OnKeyPressed);
-    input.TextTyped.Unsubscribe(this, &EventSystem::OnTextTyped);
-    input.Delivered.Unsubscribe(this, &EventSystem::OnDelivered);
+    SetListening(false);
     std::ranges::for_each(_trackers, &PointerTracker::Cancel);
+    if (Current() != nullptr)
+        Current()->SetListening(true);
+}
+
+void EventSystem::SetListening(bool listening)
+{
+    InputDispatcher& input = InputDispatcher::Current();
+    input.Touched.SetSubscribed(listening, this, &EventSystem::OnTouched);
+    input.MouseMoved.SetSubscribed(listening, this, &EventSystem::OnMouseMoved);
+    input.KeyPressed.SetSubscribed(listening, this, &EventSystem::OnKeyPressed);
+    input.TextTyped.SetSubscribed(listening, this, &EventSystem::OnTextTyped);
+    input.Delivered.SetSubscribed(listening, this, &EventSystem::OnDelivered);
 }
 
 void EventSystem::OnTouched(const TouchEvent& touch)

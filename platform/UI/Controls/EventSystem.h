@@ -35,8 +35,7 @@ private:
     void OnTextTyped(const std::string& text) const;
     void OnDelivered();
 
-    void StartListening();
-    void StopListening();
+    void SetListening(bool listening);
     PointerTracker& TrackerOf(FingerId finger);
     void DeselectUnlessPressed(Vector2 position);
 

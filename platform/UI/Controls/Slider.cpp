@@ -33,7 +33,7 @@ void Slider::SetValue(float value)
 
 void Slider::SetValueSilently(float value)
 {
-    _value = value > 0 ? std::min(value, 1.0F) : 0;
+    _value = LimitedToUnit(value);
     if (Fill)
         MoveAnchorsAlongX(*Fill, 0, _value);
     if (Knob)

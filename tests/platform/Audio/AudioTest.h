@@ -31,9 +31,12 @@ protected:
     {
         std::vector<float> samples(static_cast<std::size_t>(std::lround(length * SampleRate)));
         for (auto index = static_cast<std::size_t>(silence * SampleRate); index < samples.size(); ++index)
-            samples[index] = ToneLevel * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * index / SampleRate));
+        {
+            const double time = static_cast<double>(index) / SampleRate;
+            samples[index] = ToneLevel * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * time));
+        }
 
-        const std::filesystem::path path = storeFolder.Path() / (name + ".ogg");
+        std::filesystem::path path = storeFolder.Path() / (name + ".ogg");
         SF_INFO format{.samplerate = SampleRate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
         sf_write_float(file, samples.data(), std::ssize(samples));

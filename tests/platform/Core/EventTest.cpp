@@ -65,7 +65,6 @@ TEST_F(EventTest, ADestroyedReceiverIsSkippedAndItsSubscriptionsDoNotPileUp)
     event.Subscribe(&a, [&] { DestroyImmediate(&a.Owner()), DestroyImmediate(&b); });
     event.Subscribe(&b, &Listener::Hear);
     EXPECT_EQ(Raise(), "");
-    EXPECT_FALSE(event.HasSubscribers());
 
     Step();
     event.Subscribe([] {});

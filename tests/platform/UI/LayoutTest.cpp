@@ -2,6 +2,7 @@
 #include "platform/Scene/Template.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/GridLayout.h"
+#include "platform/UI/Image.h"
 #include "platform/UI/LayoutRect.h"
 #include "tests/support/EngineTest.h"
 
@@ -56,13 +57,14 @@ TEST_F(LayoutTest, DescendantsFollowAResize)
 TEST_F(LayoutTest, HitTestsRespectPivotRotationAndScale)
 {
     LayoutRect& rect = AddRect(canvas, {.pivot = {0, 0}, .sizeDelta = {100, 10}});
+    const auto& image = rect.Owner().Add<Image>();
     rect.Owner().SetLocalRotation(90);
     rect.Owner().SetLocalScale({2, 2, 1});
-    EXPECT_TRUE(rect.ContainsWorldPoint({345, 830}));
-    EXPECT_FALSE(rect.ContainsWorldPoint({365, 645}));
+    EXPECT_TRUE(image.ContainsWorldPoint({345, 830}));
+    EXPECT_FALSE(image.ContainsWorldPoint({365, 645}));
 
     rect.Owner().SetLocalScale({0, 0, 1});
-    EXPECT_FALSE(rect.ContainsWorldPoint({360, 640}));
+    EXPECT_FALSE(image.ContainsWorldPoint({360, 640}));
 }
 
 TEST_F(LayoutTest, AGridPlacesItsActiveChildrenAndNoticesChanges)

@@ -37,6 +37,7 @@ protected:
         for (const PlacedGlyph& glyph : layout.Glyphs())
             byDepth[-glyph.position.y] += glyph.character;
         std::vector<std::u32string> lines;
+        lines.reserve(byDepth.size());
         for (const auto& [depth, line] : byDepth)
             lines.push_back(line);
         return lines;
