@@ -26,7 +26,7 @@ void HealthBar::SetStartValue(float maxHealth)
 void HealthBar::SetValue(float fraction)
 {
     BarRect->SetSizeDelta({HealthBarWidthMultiplier * _initialHealth * fraction, Height});
-    Image->SetColor(ColorGradient.Evaluate(fraction));
+    Image->SetColor(ColorGradient.ColorAt(fraction));
 }
 
 } // namespace Ravelmor

@@ -27,7 +27,7 @@ std::string Stage::ToString() const
 
 int Stage::Id() const
 {
-    return Owner().SiblingIndex() + 1;
+    return Owner().PlaceAmongSiblings() + 1;
 }
 
 std::string Stage::Title() const

@@ -36,7 +36,7 @@ inline int RandomRange(int min, int max)
 
 inline Vector2 RandomInsideUnitCircle()
 {
-    return Random().InsideUnitCircle();
+    return Random().PointInUnitCircle();
 }
 
 inline float RandomValue()

@@ -23,7 +23,7 @@ Routine ShakeObject(Ref<SceneObject> target, float duration, float magnitude)
         elapsed += Time::UnscaledFrameTime();
         const float progress = elapsed / duration;
         const float strength = progress < 0.5F ? 1 : (1 - progress) * 2;
-        target->SetLocalPosition(rest + Vector3(Random().InsideUnitCircle() * (magnitude * strength), 0));
+        target->SetLocalPosition(rest + Vector3(Random().PointInUnitCircle() * (magnitude * strength), 0));
         co_await Wait::NextFrame();
         if (!target)
             co_return;

@@ -44,7 +44,7 @@ Vector3 ReadMousePosition()
 
 bool Inputs::IsPressed(int button) const
 {
-    return IsPointerIn(button, {TouchPhase::Began}, &Pointer::WasPressedThisFrame);
+    return IsPointerIn(button, {TouchPhase::Began}, &Pointer::JustWentDown);
 }
 
 bool Inputs::IsHeld(int button) const
@@ -54,7 +54,7 @@ bool Inputs::IsHeld(int button) const
 
 bool Inputs::IsReleased(int button) const
 {
-    return IsPointerIn(button, {TouchPhase::Ended, TouchPhase::Canceled}, &Pointer::WasReleasedThisFrame);
+    return IsPointerIn(button, {TouchPhase::Ended, TouchPhase::Canceled}, &Pointer::JustWentUp);
 }
 
 Vector3 Inputs::GetPosition(int touch) const

@@ -69,7 +69,7 @@ void AnimationPlayer::Start(std::string_view name, double time)
     }
 
     // Not `IsRunning`: a neighbour's hook may ask while this one's enable hook is still to come.
-    if (!IsAlive() || !IsSwitchedOn() || !Owner().IsActiveInHierarchy())
+    if (!IsAlive() || !IsSwitchedOn() || !Owner().IsActiveInScene())
         return;
 
     const auto index = static_cast<std::size_t>(entry - _entries.data());

@@ -43,7 +43,7 @@ int RandomGenerator::Range(int min, int max)
     return static_cast<int>(min + static_cast<std::int64_t>((span * (*_bits)()) >> Bits::word_size));
 }
 
-Vector2 RandomGenerator::InsideUnitCircle()
+Vector2 RandomGenerator::PointInUnitCircle()
 {
     const float radius = std::sqrt(Value());
     return Rotated({radius, 0}, Range(0.0F, 360.0F));

@@ -26,7 +26,7 @@ public:
     /// In [min, max), or `min` when that range is empty.
     int Range(int min, int max);
 
-    Vector2 InsideUnitCircle();
+    Vector2 PointInUnitCircle();
 
 private:
     struct Bits;

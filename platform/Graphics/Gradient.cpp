@@ -10,7 +10,7 @@ Gradient::Gradient(std::vector<Key> keys) : _keys(std::move(keys))
     std::ranges::stable_sort(_keys, {}, &Key::position);
 }
 
-Color Gradient::Evaluate(float position) const
+Color Gradient::ColorAt(float position) const
 {
     if (_keys.empty())
         return {1, 1, 1, 1};

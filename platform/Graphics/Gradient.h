@@ -27,7 +27,7 @@ public:
     static Gradient Between(Color start, Color end) { return {Key{0, start}, Key{1, end}}; }
 
     /// Before the first key and after the last, that key's colour.
-    Color Evaluate(float position) const;
+    Color ColorAt(float position) const;
     const std::vector<Key>& Keys() const { return _keys; }
 
     bool operator==(const Gradient&) const = default;

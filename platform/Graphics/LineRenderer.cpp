@@ -43,7 +43,7 @@ void AddStretch(DrawList& list, const LineRenderer& line, const Rib& from, const
     const Patch texture{{0, -1, 1, 2}, list.UvOf(line.Sprite())};
     const auto corner = [&](const Rib& rib, float side) {
         return Corner{toWorld.Apply(rib.center + rib.toEdge * side), texture.UvAt({rib.along, side}),
-                      line.Gradient().Evaluate(rib.along)};
+                      line.Gradient().ColorAt(rib.along)};
     };
     list.AddQuad({corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)}, line.Blend());
 }

@@ -14,7 +14,7 @@ const Keyboard* Keyboard::Current()
     return keyboard._hasBeenUsed || !Application::Current().Host().isMobile ? &keyboard : nullptr;
 }
 
-bool Keyboard::WasPressedThisFrame(Key key) const
+bool Keyboard::JustWentDown(Key key) const
 {
     return std::ranges::count(_pressedThisFrame, key) > 0;
 }

@@ -14,7 +14,7 @@ public:
     /// Null on a phone or tablet until one of its keys has been pressed.
     static const Keyboard* Current();
 
-    bool WasPressedThisFrame(Key key) const;
+    bool JustWentDown(Key key) const;
     bool IsHeld(Key key) const;
 
     /// Whether the key that types this character in the user's layout is held.

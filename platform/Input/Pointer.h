@@ -30,9 +30,9 @@ public:
     static const Pointer& Current();
 
     Vector2 MousePosition() const { return _mousePosition; }
-    bool WasPressedThisFrame(MouseButton button) const { return StateOf(button).wasPressed; }
+    bool JustWentDown(MouseButton button) const { return StateOf(button).wasPressed; }
     bool IsHeld(MouseButton button) const { return StateOf(button).isHeld; }
-    bool WasReleasedThisFrame(MouseButton button) const { return StateOf(button).wasReleased; }
+    bool JustWentUp(MouseButton button) const { return StateOf(button).wasReleased; }
 
     /// Oldest first. A touch stays in the list for the frame in which it ends.
     std::span<const Touch> Touches() const { return _touches; }

@@ -23,7 +23,7 @@ std::vector<SceneComponent*> ComponentRegistry::FindAll(Type type, Search search
         if (!entry.type.Is(type))
             continue;
         for (const auto& [component, serial] : entry.members)
-            if (search == Search::IncludeInactive || component->Owner().IsActiveInHierarchy())
+            if (search == Search::IncludeInactive || component->Owner().IsActiveInScene())
                 byAge.emplace(serial, component);
     }
 

@@ -134,12 +134,12 @@ void HookScheduler::ForgetStoppedComponents()
 /// Brings the tree's flags up to date and collects the components of every object that changed.
 void HookScheduler::PropagateActivity(SceneObject& object)
 {
-    const bool isParentActive = object._parent == nullptr || object._parent->_isActiveInHierarchy;
+    const bool isParentActive = object._parent == nullptr || object._parent->_isActiveInScene;
     const bool isActive = isParentActive && object._isActive && !object._isBeingBuilt && !object._isBeingDestroyed;
-    if (isActive == object._isActiveInHierarchy)
+    if (isActive == object._isActiveInScene)
         return;
 
-    object._isActiveInHierarchy = isActive;
+    object._isActiveInScene = isActive;
     if (!isActive)
         ++object._deactivationCount;
     _collected.insert(_collected.end(), object._components.begin(), object._components.end());
@@ -156,7 +156,7 @@ void HookScheduler::CollectTree(const SceneObject& object)
 
 void HookScheduler::AwakenIfDue(SceneComponent& component) const
 {
-    if (component._isAwake || component._isBeingDestroyed || _isShutDown || !component.Owner().IsActiveInHierarchy())
+    if (component._isAwake || component._isBeingDestroyed || _isShutDown || !component.Owner().IsActiveInScene())
         return;
     component._isAwake = true;
     CallHook(component, &SceneComponent::OnAwaken);
@@ -165,7 +165,7 @@ void HookScheduler::AwakenIfDue(SceneComponent& component) const
 void HookScheduler::EnableOrDisableIfDue(SceneComponent& component)
 {
     const bool shouldRun = component._isAwake && component._isSwitchedOn && !component._isBeingDestroyed &&
-                           !_isShutDown && component.Owner().IsActiveInHierarchy();
+                           !_isShutDown && component.Owner().IsActiveInScene();
     if (shouldRun == component.IsRunning())
         return;
 

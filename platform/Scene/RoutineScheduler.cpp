@@ -8,7 +8,7 @@ namespace Olvane::Platform
 
 bool RoutineScheduler::Entry::HasEnded() const
 {
-    return isStopped || routine.IsDone() || !owner || !owner->Owner().IsActiveInHierarchy() ||
+    return isStopped || routine.IsDone() || !owner || !owner->Owner().IsActiveInScene() ||
            owner->Owner().DeactivationCount() != deactivationCount;
 }
 

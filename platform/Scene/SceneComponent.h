@@ -18,7 +18,7 @@ public:
     /// The name of its scene object.
     const std::string& Name() const final;
 
-    /// The component's own switch. It runs while this is on and its object is active in the hierarchy.
+    /// The component's own switch. It runs while this is on and its object is active in the scene.
     bool IsSwitchedOn() const { return _isSwitchedOn; }
     void SetSwitchedOn(bool on);
 

@@ -81,7 +81,7 @@ SceneObject* SceneObject::FindChild(std::string_view name) const
     return child != _children.end() ? *child : nullptr;
 }
 
-int SceneObject::SiblingIndex() const
+int SceneObject::PlaceAmongSiblings() const
 {
     if (!IsAlive())
         return 0;

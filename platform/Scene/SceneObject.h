@@ -41,7 +41,7 @@ public:
     bool IsActive() const { return _isActive; }
 
     /// True when it and all of its ancestors are active.
-    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    bool IsActiveInScene() const { return _isActiveInScene; }
     void SetActive(bool active);
 
     /// Counts its deactivations, so that work can tell that it was interrupted.
@@ -59,7 +59,7 @@ public:
     /// A view that any change to the children invalidates.
     std::span<SceneObject* const> Children() const { return _children; }
     SceneObject* FindChild(std::string_view name) const;
-    int SiblingIndex() const;
+    int PlaceAmongSiblings() const;
 
     Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position) { _localPosition = position; }
@@ -182,7 +182,7 @@ private:
     float _localRotation = 0;
 
     bool _isActive = true;
-    bool _isActiveInHierarchy = false;
+    bool _isActiveInScene = false;
     bool _isBeingBuilt = false;
     bool _isBeingDestroyed = false;
     bool _isKept = false;

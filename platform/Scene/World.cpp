@@ -42,7 +42,7 @@ SceneObject& World::CreateRoot(std::string name, Scene& scene)
     SceneObject& root = Own(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
     LinkAsRoot(root, scene);
     root._isBeingBuilt = scene._isBeingBuilt;
-    root._isActiveInHierarchy = !scene._isBeingBuilt;
+    root._isActiveInScene = !scene._isBeingBuilt;
     return root;
 }
 
@@ -52,7 +52,7 @@ SceneObject& World::CreateChild(std::string name, SceneObject& parent)
         ThrowMissingReference(typeid(SceneObject));
     SceneObject& child = Own(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
     child._parent = &parent;
-    child._isActiveInHierarchy = parent._isActiveInHierarchy;
+    child._isActiveInScene = parent._isActiveInScene;
     child._isBeingDestroyed = parent._isBeingDestroyed;
     parent._children.push_back(&child);
     return child;
@@ -93,7 +93,7 @@ std::vector<Asset*> World::FindAssets(Type type) const
 void World::BuildTree(SceneObject& root, const std::function<void()>& build)
 {
     const bool isSceneBeingBuilt = std::exchange(root._isBeingBuilt, true);
-    root._isActiveInHierarchy = false;
+    root._isActiveInScene = false;
     try
     {
         build();

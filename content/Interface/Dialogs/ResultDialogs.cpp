@@ -45,7 +45,7 @@ SaveScoreInput& AddNameEntry(SceneObject& parent, float y)
     SceneObject& form = AddBox(box, "Form", Centered({0, -52}, {560, 92}));
     form.Add<CanvasGroup>();
     entry.PlayerNameInputField = AddTextField(form, "Name", Centered({-90, 0}, {380, 92}), 34, "Your name");
-    entry.PlayerNameInputField->SetCharacterLimit(PlayerNameLimit);
+    entry.PlayerNameInputField->SetLengthLimit(PlayerNameLimit);
 
     // The handler plays the click itself.
     entry.SaveScoreButton = AddButton(form, "Save", Centered({197, 0}, {166, 92}), ButtonKind::Primary).button;

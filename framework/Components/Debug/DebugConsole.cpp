@@ -96,11 +96,11 @@ void DebugConsole::OnFrame()
     const Keyboard* keyboard = Keyboard::Current();
     if (keyboard == nullptr || !_root)
         return;
-    if (keyboard->WasPressedThisFrame(Key::UpArrow))
+    if (keyboard->JustWentDown(Key::UpArrow))
         UpdateCommandsCache(true);
-    if (keyboard->WasPressedThisFrame(Key::DownArrow))
+    if (keyboard->JustWentDown(Key::DownArrow))
         UpdateCommandsCache(false);
-    if (keyboard->WasPressedThisFrame(Key::Tab))
+    if (keyboard->JustWentDown(Key::Tab))
         Autocomplete();
 }
 

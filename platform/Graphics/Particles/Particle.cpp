@@ -21,7 +21,7 @@ Vector2 PickPoint(const EmitterShape& shape, RandomGenerator& random)
     if (shape.extent == Vector2(0))
         return {0, 0};
     if (shape.kind == EmitterShape::Kind::Disc)
-        return random.InsideUnitCircle() * shape.extent;
+        return random.PointInUnitCircle() * shape.extent;
     if (shape.kind == EmitterShape::Kind::Ring)
         return Rotated({1, 0}, random.Range(0.0F, 360.0F)) * shape.extent;
     return Vector2{random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)} * shape.extent;
@@ -85,7 +85,7 @@ SpriteQuad Particle::QuadAt(double time, const ParticleSettings& settings) const
         .center = origin + velocity * FlightTime(age, settings.drag),
         .size = size * SizeFactor(settings.sizeOverLife, life),
         .rotation = rotation + spin * age,
-        .color = settings.colorOverLife.Evaluate(life),
+        .color = settings.colorOverLife.ColorAt(life),
         .blend = settings.blend,
     };
 }

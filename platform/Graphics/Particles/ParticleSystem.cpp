@@ -110,7 +110,7 @@ bool ParticleSystem::IsBusy() const
 
 void ParticleSystem::BeginEmitting()
 {
-    if (!IsSwitchedOn() || !Owner().IsActiveInHierarchy())
+    if (!IsSwitchedOn() || !Owner().IsActiveInScene())
         return;
 
     const double start = _clock + _settings.delay;

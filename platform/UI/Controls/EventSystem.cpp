@@ -46,7 +46,7 @@ void EventSystem::SetSelectedObject(SceneObject* object)
         return;
     _isChangingSelection = true;
     const Ref<SceneObject> deselected = std::exchange(_selected, object);
-    Dispatch(deselected.Get(), &SelectionHandler::OnDeselect);
+    Dispatch(deselected.Get(), &SelectionHandler::OnSelectionLost);
     Dispatch(_selected.Get(), &SelectionHandler::OnSelect);
     _isChangingSelection = false;
 }

@@ -13,12 +13,12 @@ class PointerHandler
 public:
     virtual ~PointerHandler() = default;
 
-    virtual void OnPointerEnter(PointerEvent&) {}
-    virtual void OnPointerExit(PointerEvent&) {}
-    virtual void OnPointerDown(PointerEvent&) {}
+    virtual void OnPointerArrived(PointerEvent&) {}
+    virtual void OnPointerLeft(PointerEvent&) {}
+    virtual void OnPointerPressed(PointerEvent&) {}
 
     /// Goes to whoever got the press, wherever the pointer is by then.
-    virtual void OnPointerUp(PointerEvent&) {}
+    virtual void OnPointerReleased(PointerEvent&) {}
 
     /// After the release, when it was over the object that got the press.
     virtual void OnPointerClick(PointerEvent&) {}
@@ -30,7 +30,7 @@ public:
     virtual ~SelectionHandler() = default;
 
     virtual void OnSelect() {}
-    virtual void OnDeselect() {}
+    virtual void OnSelectionLost() {}
 };
 
 /// Makes its object the target of drags. The other three kinds of drag event go to that same object.

@@ -26,9 +26,9 @@ void LineEditor::SetText(std::string_view text)
     Insert(copy);
 }
 
-void LineEditor::SetCharacterLimit(int limit)
+void LineEditor::SetLengthLimit(int limit)
 {
-    _characterLimit = limit;
+    _lengthLimit = limit;
     SetText(_text);
 }
 
@@ -90,7 +90,7 @@ std::size_t LineEditor::Before(std::size_t position) const
 
 bool LineEditor::IsFull() const
 {
-    return _characterLimit > 0 && std::ranges::count_if(_text, std::not_fn(Utf8::IsContinuation)) >= _characterLimit;
+    return _lengthLimit > 0 && std::ranges::count_if(_text, std::not_fn(Utf8::IsContinuation)) >= _lengthLimit;
 }
 
 void LineEditor::Erase(std::size_t from, std::size_t to)

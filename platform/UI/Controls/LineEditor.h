@@ -19,7 +19,7 @@ public:
     void SetText(std::string_view text);
 
     /// In characters; 0 is no limit. Cuts a text that is longer.
-    void SetCharacterLimit(int limit);
+    void SetLengthLimit(int limit);
 
     /// Inserts at the caret as much as fits, leaving out the characters of `refused`.
     void Insert(std::string_view text, std::string_view refused = {});
@@ -40,7 +40,7 @@ private:
 
     std::string _text;
     std::size_t _caret = 0;
-    int _characterLimit = 0;
+    int _lengthLimit = 0;
 };
 
 } // namespace Olvane::Platform

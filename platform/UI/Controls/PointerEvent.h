@@ -20,7 +20,7 @@ struct PointerEvent
     bool mayClick = true;
 
     /// A handler of the potential drag may clear this, so that the slightest movement starts the drag.
-    bool usesDragThreshold = true;
+    bool toleratesWobble = true;
 };
 
 } // namespace Olvane::Platform

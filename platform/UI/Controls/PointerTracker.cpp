@@ -38,7 +38,7 @@ void PointerTracker::Press(Vector2 position)
     _dragged = NearestWith<DragHandler>(hit);
 
     HoverOver(_pressed.Get());
-    if (!Dispatch(_pressed.Get(), &PointerHandler::OnPointerDown, _event))
+    if (!Dispatch(_pressed.Get(), &PointerHandler::OnPointerPressed, _event))
         _pressed = {};
     Dispatch(_dragged.Get(), &PotentialDragHandler::OnInitializePotentialDrag, _event);
 }
@@ -68,7 +68,7 @@ void PointerTracker::Release(Vector2 position)
 
     // The release comes before the hit test, which thus sees the control at its full size again.
     const Target pressed = std::exchange(_pressed, {});
-    Dispatch(pressed.Get(), &PointerHandler::OnPointerUp, _event);
+    Dispatch(pressed.Get(), &PointerHandler::OnPointerReleased, _event);
     if (_event.mayClick && pressed.Get() != nullptr && pressed.Get() == HandlerUnderPointer())
         Dispatch(pressed.Get(), &PointerHandler::OnPointerClick, _event);
 
@@ -97,8 +97,8 @@ void PointerTracker::HoverOver(SceneObject* object)
     if (object == _hovered.Get())
         return;
     const Target left = std::exchange(_hovered, object);
-    Dispatch(left.Get(), &PointerHandler::OnPointerExit, _event);
-    Dispatch(_hovered.Get(), &PointerHandler::OnPointerEnter, _event);
+    Dispatch(left.Get(), &PointerHandler::OnPointerLeft, _event);
+    Dispatch(_hovered.Get(), &PointerHandler::OnPointerArrived, _event);
 }
 
 void PointerTracker::Drag()
@@ -107,7 +107,7 @@ void PointerTracker::Drag()
         return;
     if (!_isDragging)
     {
-        if (_event.usesDragThreshold && glm::distance(_event.position, _event.pressPosition) < DragThreshold)
+        if (_event.toleratesWobble && glm::distance(_event.position, _event.pressPosition) < DragThreshold)
             return;
         BeginDrag();
     }
@@ -121,7 +121,7 @@ void PointerTracker::BeginDrag()
 
     // Dragging a list by one of its buttons lets go of the button.
     if (_pressed.Get() != _dragged.Get())
-        Dispatch(std::exchange(_pressed, {}).Get(), &PointerHandler::OnPointerUp, _event);
+        Dispatch(std::exchange(_pressed, {}).Get(), &PointerHandler::OnPointerReleased, _event);
     Dispatch(_dragged.Get(), &BeginDragHandler::OnBeginDrag, _event);
 }
 

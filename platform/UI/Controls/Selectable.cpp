@@ -46,20 +46,20 @@ bool Selectable::AcceptsInput() const
     return IsRunning() && _isInteractable && CanvasGroup::EffectOn(Owner()).interactable;
 }
 
-void Selectable::OnPointerEnter(PointerEvent& event)
+void Selectable::OnPointerArrived(PointerEvent& event)
 {
     // A finger hides what it is over, and a swipe across the play field should not light up the buttons on its way.
     _isHovered = _isHovered || (event.finger == MouseFinger && AcceptsInput());
     ShowState();
 }
 
-void Selectable::OnPointerExit(PointerEvent& event)
+void Selectable::OnPointerLeft(PointerEvent& event)
 {
     _isHovered = _isHovered && event.finger != MouseFinger;
     ShowState();
 }
 
-void Selectable::OnPointerDown(PointerEvent& event)
+void Selectable::OnPointerPressed(PointerEvent& event)
 {
     if (!AcceptsInput() || IsPressed())
     {
@@ -73,7 +73,7 @@ void Selectable::OnPointerDown(PointerEvent& event)
     Select();
 }
 
-void Selectable::OnPointerUp(PointerEvent& event)
+void Selectable::OnPointerReleased(PointerEvent& event)
 {
     event.mayClick = event.mayClick && IsPressedBy(event) && AcceptsInput();
     if (IsPressedBy(event))
@@ -118,7 +118,7 @@ void Selectable::LetGo()
 void Selectable::ShowState()
 {
     // Until it runs, its builder may still be adding the visuals.
-    if (!Owner().IsActiveInHierarchy())
+    if (!Owner().IsActiveInScene())
         return;
     const Color tint = CurrentTint();
     if (tint != std::exchange(_shownTint, tint))

@@ -39,10 +39,10 @@ public:
     bool AcceptsInput() const;
     bool IsPressed() const { return _pressingFinger.has_value(); }
 
-    void OnPointerEnter(PointerEvent& event) override;
-    void OnPointerExit(PointerEvent& event) override;
-    void OnPointerDown(PointerEvent& event) override;
-    void OnPointerUp(PointerEvent& event) override;
+    void OnPointerArrived(PointerEvent& event) override;
+    void OnPointerLeft(PointerEvent& event) override;
+    void OnPointerPressed(PointerEvent& event) override;
+    void OnPointerReleased(PointerEvent& event) override;
 
 protected:
     Selectable() = default;

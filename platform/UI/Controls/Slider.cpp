@@ -40,15 +40,15 @@ void Slider::SetValueSilently(float value)
         MoveAnchorsAlongX(*Knob, _value, _value);
 }
 
-void Slider::OnPointerDown(PointerEvent& event)
+void Slider::OnPointerPressed(PointerEvent& event)
 {
-    Selectable::OnPointerDown(event);
+    Selectable::OnPointerPressed(event);
     OnDrag(event);
 }
 
 void Slider::OnInitializePotentialDrag(PointerEvent& event)
 {
-    event.usesDragThreshold = false;
+    event.toleratesWobble = false;
 }
 
 void Slider::OnDrag(PointerEvent& event)

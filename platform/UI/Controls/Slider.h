@@ -29,7 +29,7 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
 
-    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerPressed(PointerEvent& event) override;
     void OnInitializePotentialDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
 

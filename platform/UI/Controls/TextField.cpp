@@ -30,9 +30,9 @@ void TextField::SetText(std::string_view text)
     OnEdited();
 }
 
-void TextField::SetCharacterLimit(int limit)
+void TextField::SetLengthLimit(int limit)
 {
-    _editor.SetCharacterLimit(limit);
+    _editor.SetLengthLimit(limit);
     OnEdited();
 }
 
@@ -42,9 +42,9 @@ void TextField::MoveCaretToEnd()
     OnEdited();
 }
 
-void TextField::OnPointerDown(PointerEvent& event)
+void TextField::OnPointerPressed(PointerEvent& event)
 {
-    Selectable::OnPointerDown(event);
+    Selectable::OnPointerPressed(event);
     if (!_isEditing || !Label || !IsPressedBy(event))
         return;
     _editor.SetCaret(PositionAt(event.position));
@@ -56,7 +56,7 @@ void TextField::OnPointerClick(PointerEvent&)
     StartEditing();
 }
 
-void TextField::OnDeselect()
+void TextField::OnSelectionLost()
 {
     if (!_isEditing)
         return;

@@ -36,14 +36,14 @@ public:
     void SetText(std::string_view text);
 
     /// In characters, not bytes; 0 is no limit.
-    void SetCharacterLimit(int limit);
+    void SetLengthLimit(int limit);
     void MoveCaretToEnd();
 
     bool IsEditing() const { return _isEditing; }
 
-    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerPressed(PointerEvent& event) override;
     void OnPointerClick(PointerEvent& event) override;
-    void OnDeselect() override;
+    void OnSelectionLost() override;
     void OnKeyPressed(Key key) override;
     void OnTextTyped(const std::string& text) override;
 

@@ -58,11 +58,11 @@ TEST_F(AnimationTest, TracksEaseFromRestAndHoldTheirLastPose)
     EXPECT_NEAR(body.LocalScale().y, 2, 0.001);
     EXPECT_NEAR(root.LocalRotation(), 45, 0.001);
     EXPECT_EQ(image.FillAmount(), 0.25F);
-    EXPECT_TRUE(body.IsActiveInHierarchy());
+    EXPECT_TRUE(body.IsActiveInScene());
 
     RunFor(1);
     EXPECT_EQ(BodyX(), 110);
-    EXPECT_FALSE(body.IsActiveInHierarchy());
+    EXPECT_FALSE(body.IsActiveInScene());
     EXPECT_FALSE(player.IsPlaying());
 }
 

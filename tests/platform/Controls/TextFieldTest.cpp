@@ -53,7 +53,7 @@ TEST_F(TextFieldTest, EditsFromAClickUntilEnterOrAPressElsewhere)
 
 TEST_F(TextFieldTest, EditsWholeCharactersWithinTheLimit)
 {
-    field.SetCharacterLimit(5);
+    field.SetLengthLimit(5);
     field.RefusedCharacters = "`";
     Tap(Center);
     TypeText("é`日\xFF\n🙂bcd");

@@ -63,7 +63,7 @@ TEST(RandomTest, RangesCoverTheirEndsAndSurviveExtremes)
         drawn.insert(random.Range(-1, 2));
         EXPECT_THAT(random.Range(3.0F, -2.0F), testing::AllOf(testing::Ge(-2), testing::Le(3)));
         EXPECT_TRUE(std::isfinite(random.Range(-3e38F, 3e38F)));
-        EXPECT_LE(glm::length(random.InsideUnitCircle()), 1.0001F);
+        EXPECT_LE(glm::length(random.PointInUnitCircle()), 1.0001F);
     }
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
     EXPECT_EQ(random.Range(4, 4), 4);

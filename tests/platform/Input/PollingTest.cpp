@@ -14,8 +14,8 @@ TEST_F(PollingTest, AMouseButtonIsPressedOnceHeldThroughoutAndReleasedOnce)
     const auto nextState = [&] {
         Step();
         const Pointer& pointer = Pointer::Current();
-        return std::tuple(pointer.WasPressedThisFrame(MouseButton::Left), pointer.IsHeld(MouseButton::Left),
-                          pointer.WasReleasedThisFrame(MouseButton::Left));
+        return std::tuple(pointer.JustWentDown(MouseButton::Left), pointer.IsHeld(MouseButton::Left),
+                          pointer.JustWentUp(MouseButton::Left));
     };
 
     MouseDown({1, 1});
@@ -56,9 +56,9 @@ TEST_F(PollingTest, APhoneHasAKeyboardOnceAKeyIsPressedAndThePressLastsOneFrame)
     PressKey(Key::Tab);
     Step();
     ASSERT_NE(Keyboard::Current(), nullptr);
-    EXPECT_TRUE(Keyboard::Current()->WasPressedThisFrame(Key::Tab));
+    EXPECT_TRUE(Keyboard::Current()->JustWentDown(Key::Tab));
     Step();
-    EXPECT_FALSE(Keyboard::Current()->WasPressedThisFrame(Key::Tab));
+    EXPECT_FALSE(Keyboard::Current()->JustWentDown(Key::Tab));
 }
 
 } // namespace Olvane::Testing

@@ -32,8 +32,8 @@ TEST_F(SceneTest, AReplacingLoadSparesOnlyWhatIsKept)
     Step();
 
     EXPECT_EQ(trace, "old.disable old.destroy -Test new.awaken new.enable +Second +Third new.start new.frame new.late");
-    EXPECT_TRUE(keptRoot && keptRoot->IsActiveInHierarchy());
-    EXPECT_TRUE(keptChild && keptChild->IsActiveInHierarchy());
+    EXPECT_TRUE(keptRoot && keptRoot->IsActiveInScene());
+    EXPECT_TRUE(keptChild && keptChild->IsActiveInScene());
     EXPECT_EQ(scenes.ActiveScene().Name(), "Second");
     EXPECT_EQ(scenes.ActiveScene().Roots().size(), 1U);
 }

@@ -23,7 +23,7 @@ class WholeDragListener final : public DragListener,
                                 public EndDragHandler
 {
 public:
-    void OnInitializePotentialDrag(PointerEvent& event) override { event.usesDragThreshold = false; }
+    void OnInitializePotentialDrag(PointerEvent& event) override { event.toleratesWobble = false; }
     void OnBeginDrag(PointerEvent&) override { heard += "[begin]"; }
     void OnEndDrag(PointerEvent&) override { heard += "[end]"; }
 };
@@ -50,7 +50,7 @@ TEST_F(DragEventsRouterTest, ReachesTheHandlersThatTheTargetHadAtCreationAndStil
     router.OnDrag(event);
     router.OnEndDrag(event);
 
-    EXPECT_FALSE(event.usesDragThreshold);
+    EXPECT_FALSE(event.toleratesWobble);
     EXPECT_EQ(whole.heard, "[begin][drag][end]");
     EXPECT_EQ(partial.heard, "[drag]");
     EXPECT_EQ(late.heard + destroyed.heard, "");
