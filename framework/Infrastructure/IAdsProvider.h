@@ -4,7 +4,9 @@
 
 #include <string>
 
-namespace Olvane::Engine::inline Infrastructure
+namespace Olvane::Engine
+{
+inline namespace Infrastructure
 {
 
 /// A service that shows advertisements and reports how each one fares.
@@ -18,4 +20,5 @@ public:
     virtual ~IAdsProvider() = default;
 };
 
-} // namespace Olvane::Engine::inline Infrastructure
+} // namespace Infrastructure
+} // namespace Olvane::Engine

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace Olvane::Engine::inline Infrastructure
+namespace Olvane::Engine
+{
+inline namespace Infrastructure
 {
 
 /// A service that records what players do.
@@ -35,4 +37,5 @@ public:
     virtual std::optional<std::string> GetInstanceIdOf(Type providerType) const = 0;
 };
 
-} // namespace Olvane::Engine::inline Infrastructure
+} // namespace Infrastructure
+} // namespace Olvane::Engine

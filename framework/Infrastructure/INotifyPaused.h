@@ -1,6 +1,8 @@
 #pragma once
 
-namespace Olvane::Engine::inline Infrastructure
+namespace Olvane::Engine
+{
+inline namespace Infrastructure
 {
 
 /// Hears when the application timer or the game timer is paused and resumed.
@@ -13,4 +15,5 @@ public:
     virtual void NotifyGamePaused(bool pauseStatus) = 0;
 };
 
-} // namespace Olvane::Engine::inline Infrastructure
+} // namespace Infrastructure
+} // namespace Olvane::Engine

@@ -6,7 +6,9 @@
 
 #include <concepts>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Hands every analytics event to each of its providers, in the order in which they were added, and passes on their
@@ -47,4 +49,5 @@ private:
     std::optional<std::vector<Ref<SceneComponent>>> _providers;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

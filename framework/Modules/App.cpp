@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 Modules::GUI* App::GUI()
@@ -249,4 +251,5 @@ void App::OnLevelLoaded()
         _menu.SetActive(false);
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -12,7 +12,9 @@ namespace Olvane::Platform
 class Sprite;
 } // namespace Olvane::Platform
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Keeps built-in resources under keys of the caller's choice, with sprites and other objects apart. A miss is
@@ -60,4 +62,5 @@ private:
     Shelf<Object> _objectMap;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 namespace
@@ -316,4 +318,5 @@ const Serialization::StringAudioClipDictionary* Audio::LibraryOf(AudioType type)
     return library ? &*library : nullptr;
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

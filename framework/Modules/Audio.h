@@ -13,7 +13,9 @@ class AudioMixerGroup;
 class AudioSource;
 } // namespace Olvane::Platform
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Plays clips by name or group from three libraries. Each type of audio has its own volume and its own growing pool
@@ -146,4 +148,5 @@ private:
     std::optional<Fade> _musicFade;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

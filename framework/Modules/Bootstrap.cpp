@@ -9,7 +9,9 @@
 #include "platform/Storage/Archive.h"
 #include "platform/UI/Controls/EventSystem.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 namespace
@@ -101,4 +103,5 @@ Routine Bootstrap::LoadScenes(float delay)
         SceneManager::Current().Load(name, std::exchange(mode, LoadMode::Additive));
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -5,7 +5,9 @@
 #include <functional>
 #include <span>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Makes the start-up scene the application's permanent core. It checks that the indispensable modules exist and keeps
@@ -46,4 +48,5 @@ private:
     bool _introsStarted = false;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -2,7 +2,9 @@
 
 #include "framework/BehaviourAwareSingleton.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Marks the object at the root of the UI, under which anything made at run time is placed.
@@ -10,4 +12,5 @@ class GUI final : public BehaviourAwareSingleton<GUI>
 {
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

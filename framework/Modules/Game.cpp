@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 namespace
@@ -303,4 +305,5 @@ void Game::CopyToState(LevelState& state) const
     state.SetTime(_timer.GameTimeFloat());
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

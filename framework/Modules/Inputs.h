@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Polls the pointer, whatever it is. An index names a mouse button (0 to 2) or, on a touch device, a place in this
@@ -47,4 +49,5 @@ private:
     bool _autoPollReleased = false;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -2,7 +2,9 @@
 
 #include "framework/Modules/App.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 Modals::Modals()
@@ -41,4 +43,5 @@ void Modals::SetPanelActive(Panel& panel, bool value, const std::any& data)
     static_cast<Modal&>(panel).SetActive(value, data);
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -4,7 +4,9 @@
 #include "framework/Components/GUI/Modal.h"
 #include "framework/Components/GUI/StackingPanelRegistry.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Registers the dialogs by their exact class, and opens and closes each without touching the others.
@@ -59,4 +61,5 @@ private:
     void RaiseDeactivated(const std::vector<Type>& types) override { ModalsDeactivated.Raise(types); }
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

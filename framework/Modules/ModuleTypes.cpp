@@ -16,7 +16,9 @@
 #include "framework/Modules/Screens.h"
 #include "framework/Modules/Social.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 std::vector<Type> ModuleTypes()
@@ -29,4 +31,5 @@ std::vector<Type> ModuleTypes()
     };
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

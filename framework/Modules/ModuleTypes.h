@@ -5,10 +5,13 @@
 
 #include <vector>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Every component class of this namespace. A new module joins the list to have its object kept across scene loads.
 std::vector<Type> ModuleTypes();
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -2,7 +2,9 @@
 
 #include "framework/Modules/App.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 Overlays::Overlays()
@@ -41,4 +43,5 @@ void Overlays::SetPanelActive(Panel& panel, bool value, const std::any& /*data*/
     static_cast<Overlay&>(panel).SetActive(value);
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

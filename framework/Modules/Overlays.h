@@ -4,7 +4,9 @@
 #include "framework/Components/GUI/Overlay.h"
 #include "framework/Components/GUI/StackingPanelRegistry.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Registers the overlays by their exact class, and switches each without touching the others.
@@ -59,4 +61,5 @@ private:
     void RaiseDeactivated(const std::vector<Type>& types) override { OverlaysDeactivated.Raise(types); }
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 using Serialization::SerializePrefsAttribute;
@@ -252,4 +254,5 @@ std::optional<std::string> PrefsStorage::DecryptValue(const std::string& key, st
     }
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

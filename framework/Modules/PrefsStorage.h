@@ -9,7 +9,9 @@
 #include <optional>
 #include <span>
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Keeps typed values as text, enciphered if asked, in the platform's preferences store. Reading and writing throw
@@ -108,4 +110,5 @@ private:
     std::vector<std::string> _skipEncryptionOnKeys;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -2,7 +2,9 @@
 
 #include "framework/Modules/App.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 Screens::Screens()
@@ -116,4 +118,5 @@ std::vector<Type> Screens::SwitchOffScreens(const std::vector<Type>& except)
     });
 }
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -4,7 +4,9 @@
 #include "framework/Components/GUI/PanelRegistry.h"
 #include "framework/Components/GUI/Screen.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Registers the screens by their exact class and keeps one on at a time. A switch without delays is over when the
@@ -96,4 +98,5 @@ private:
     Ref<Panel> _previousScreen;
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine

@@ -2,7 +2,9 @@
 
 #include "framework/BehaviourAwareSingleton.h"
 
-namespace Olvane::Engine::inline Modules
+namespace Olvane::Engine
+{
+inline namespace Modules
 {
 
 /// Holds the place of social services among the modules. It has no behaviour of its own.
@@ -10,4 +12,5 @@ class Social : public BehaviourAwareSingleton<Social>
 {
 };
 
-} // namespace Olvane::Engine::inline Modules
+} // namespace Modules
+} // namespace Olvane::Engine
