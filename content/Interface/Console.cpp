@@ -16,7 +16,7 @@ void BuildConsole(SceneObject& root)
     MakeLayer(root, InterfaceLayer::Console);
     auto& backing = root.Add<Image>();
     backing.SetColor(Palette::Night);
-    backing.SetRaycastTarget(true);
+    backing.SetTakesTouches(true);
 
     // Small enough for the whole reply to "help" to fit the pane.
     const TextStyle style{.size = 17,

@@ -56,8 +56,8 @@ public:
     void SetFlash(float amount) { _flash = amount; }
 
     /// Whether touches on its rectangle stop here. Off unless asked for, so that decoration never takes a touch.
-    bool IsRaycastTarget() const { return _isRaycastTarget; }
-    void SetRaycastTarget(bool target) { _isRaycastTarget = target; }
+    bool TakesTouches() const { return _takesTouches; }
+    void SetTakesTouches(bool takes) { _takesTouches = takes; }
 
     /// What it covers when full, in its object's space.
     Rect LocalRect() const;
@@ -74,7 +74,7 @@ private:
     FillDirection _fillDirection = FillDirection::Rightward;
     float _fillAmount = 1;
     float _flash = 0;
-    bool _isRaycastTarget = false;
+    bool _takesTouches = false;
 };
 
 } // namespace Olvane::Platform

@@ -2,8 +2,8 @@
 
 #include "framework/Modules/GUI.h"
 #include "platform/Scene/ComponentRegistry.h"
+#include "platform/UI/Controls/Control.h"
 #include "platform/UI/Controls/Raycaster.h"
-#include "platform/UI/Controls/Selectable.h"
 #include "platform/UI/TextLabel.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ void FindBelow(SceneObject& object, std::string_view name, SceneObject*& found)
 {
     if (!object.IsActive())
         return;
-    if (object.Name() == name && (found == nullptr || (!found->Find<Selectable>() && object.Find<Selectable>())))
+    if (object.Name() == name && (found == nullptr || (!found->Find<Control>() && object.Find<Control>())))
         found = &object;
     for (SceneObject* child : object.Children())
         FindBelow(*child, name, found);
@@ -48,7 +48,7 @@ bool CanTap(std::string_view name)
 {
     const SceneObject* widget = FindWidget(name);
     const SceneObject* touched = widget != nullptr ? Raycaster::FindTopmost(widget->Position()) : nullptr;
-    const Selectable* control = touched != nullptr ? touched->FindInParents<Selectable>() : nullptr;
+    const Control* control = touched != nullptr ? touched->FindInParents<Control>() : nullptr;
     return control != nullptr && &control->Owner() == widget && control->AcceptsInput();
 }
 

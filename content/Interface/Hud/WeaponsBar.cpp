@@ -35,7 +35,7 @@ void BuildWeaponButton(SceneObject& root)
 
     button.IconBackgroundImage = AddBox(root, "Empty", RectLayout::Stretched()).Add<Image>();
     button.IconBackgroundImage->SetColor({0.36F, 0.38F, 0.46F, 0.85F});
-    button.IconBackgroundImage->SetRaycastTarget(true);
+    button.IconBackgroundImage->SetTakesTouches(true);
     button.IconImage = AddBox(root, "Charge", RectLayout::Stretched()).Add<Image>();
     button.IconImage->SetFillDirection(FillDirection::Clockwise);
     button.IconImage->SetFillAmount(0);

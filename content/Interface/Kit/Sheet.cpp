@@ -37,7 +37,7 @@ Sheet AddSheet(SceneObject& parent, const std::string& name, const Entrance& ent
     {
         auto& shade = AddBox(root, "Shade", RectLayout::Stretched()).Add<Image>();
         shade.SetColor(Palette::Faded(Palette::Night, entrance.shade));
-        shade.SetRaycastTarget(true);
+        shade.SetTakesTouches(true);
     }
     SceneObject& content = AddBox(root, "Content", Centered({0, 0}, {720, 1280}));
     content.Add<CanvasGroup>();

@@ -101,7 +101,7 @@ Image& AddBar(SceneObject& parent, std::string name, Color color, const RectLayo
 
 Button& MakeButton(Image& face)
 {
-    face.SetRaycastTarget(true);
+    face.SetTakesTouches(true);
     face.Owner().Add<ButtonSounds>().ClipKey = "button";
     return face.Owner().Add<Toggle>();
 }
@@ -117,7 +117,7 @@ TextField& AddTextField(SceneObject& parent, std::string name, const RectLayout&
                         std::string_view placeholder)
 {
     Image& plate = AddPlate(parent, std::move(name), "ui/field", layout);
-    plate.SetRaycastTarget(true);
+    plate.SetTakesTouches(true);
 
     const RectLayout inside = RectLayout::Stretched({22, 8});
     const TextStyle style{.size = textSize, .align = TextAlign::Left};

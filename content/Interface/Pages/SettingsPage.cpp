@@ -31,7 +31,7 @@ Slider& AddSlider(SceneObject& row)
 {
     auto& touchArea = AddBox(row, "Slider", Band(Anchor::Bottom, 62, 100, 16)).Add<Image>();
     touchArea.SetAlpha(0);
-    touchArea.SetRaycastTarget(true);
+    touchArea.SetTakesTouches(true);
 
     auto& slider = touchArea.Owner().Add<Slider>();
     SceneObject& track =

@@ -58,7 +58,7 @@ void AddTitlePage(SceneObject& screens)
 
     auto& anywhere = AddBox(sheet.root, "Skip", RectLayout::Stretched()).Add<Image>();
     anywhere.SetAlpha(0);
-    anywhere.SetRaycastTarget(true);
+    anywhere.SetTakesTouches(true);
     anywhere.Owner().Add<Button>().Clicked.Subscribe(&page, &TitleScreen::OnScreenClick);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/Core/Event.h"
-#include "platform/UI/Controls/Selectable.h"
+#include "platform/UI/Controls/Control.h"
 
 namespace Olvane::Platform
 {
 
 /// A control that is clicked by a press and a release over it.
-class Button : public Selectable
+class Button : public Control
 {
 public:
     Event<> Clicked;

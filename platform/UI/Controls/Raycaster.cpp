@@ -21,7 +21,7 @@ struct RaycastCandidates
 bool TakesTouchAt(const Visual& visual, Vector2 point)
 {
     const auto* image = dynamic_cast<const Image*>(&visual);
-    if (image == nullptr || !image->IsRaycastTarget() || !image->ContainsWorldPoint(point))
+    if (image == nullptr || !image->TakesTouches() || !image->ContainsWorldPoint(point))
         return false;
     const auto* raycaster = image->Owner().FindInParents<Raycaster>();
     return raycaster != nullptr && raycaster->IsRunning() && CanvasGroup::EffectOn(image->Owner()).blocksRaycasts;

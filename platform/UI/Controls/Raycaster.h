@@ -6,8 +6,8 @@
 namespace Olvane::Platform
 {
 
-/// Beside a `Canvas`, lets the raycast targets on and below its object take touches. Switched off, it lets touches
-/// through. Of several above an image, the nearest decides.
+/// Beside a `Canvas`, lets the images on and below its object take the touches they ask for. Switched off, it lets
+/// touches through. Of several above an image, the nearest decides.
 class Raycaster final : public SceneComponent
 {
 public:

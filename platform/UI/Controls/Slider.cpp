@@ -21,7 +21,7 @@ void MoveAnchorsAlongX(LayoutRect& rect, float min, float max)
 
 } // namespace
 
-Slider::Slider() : Selectable(ControlLook::Steady()) {}
+Slider::Slider() : Control(ControlLook::Steady()) {}
 
 void Slider::SetValue(float value)
 {
@@ -42,7 +42,7 @@ void Slider::SetValueSilently(float value)
 
 void Slider::OnPointerPressed(PointerEvent& event)
 {
-    Selectable::OnPointerPressed(event);
+    Control::OnPointerPressed(event);
     OnDrag(event);
 }
 
@@ -59,7 +59,7 @@ void Slider::OnDrag(PointerEvent& event)
 
 void Slider::OnEnabled()
 {
-    Selectable::OnEnabled();
+    Control::OnEnabled();
     SetValueSilently(_value);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Core/Event.h"
-#include "platform/UI/Controls/Selectable.h"
+#include "platform/UI/Controls/Control.h"
 
 namespace Olvane::Platform
 {
@@ -10,7 +10,7 @@ class LayoutRect;
 
 /// A horizontal control for a value from 0 to 1. The value jumps to a press and follows the drag, changing at most
 /// once a frame.
-class Slider final : public Selectable, public PotentialDragHandler, public DragHandler
+class Slider final : public Control, public PotentialDragHandler, public DragHandler
 {
 public:
     Event<float> ValueChanged;

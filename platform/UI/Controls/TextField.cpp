@@ -22,7 +22,7 @@ constexpr double CaretBlinkPeriod = 1;
 
 } // namespace
 
-TextField::TextField() : Selectable(ControlLook::Steady()) {}
+TextField::TextField() : Control(ControlLook::Steady()) {}
 
 void TextField::SetText(std::string_view text)
 {
@@ -44,7 +44,7 @@ void TextField::MoveCaretToEnd()
 
 void TextField::OnPointerPressed(PointerEvent& event)
 {
-    Selectable::OnPointerPressed(event);
+    Control::OnPointerPressed(event);
     if (!_isEditing || !Label || !IsPressedBy(event))
         return;
     _editor.SetCaret(PositionAt(event.position));
@@ -89,7 +89,7 @@ void TextField::OnTextTyped(const std::string& text)
 
 void TextField::OnEnabled()
 {
-    Selectable::OnEnabled();
+    Control::OnEnabled();
     _wantsFocus = KeepsFocus;
     if (Label)
     {

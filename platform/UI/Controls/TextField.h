@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Core/Event.h"
+#include "platform/UI/Controls/Control.h"
 #include "platform/UI/Controls/LineEditor.h"
-#include "platform/UI/Controls/Selectable.h"
 
 namespace Olvane::Platform
 {
@@ -12,7 +12,7 @@ class TextLabel;
 
 /// A one-line text input. A click, also one made by code, starts the editing; Enter or the loss of the selection ends
 /// it. A text too long for the label scrolls to keep the caret in view.
-class TextField final : public Selectable, public TypingHandler
+class TextField final : public Control, public TypingHandler
 {
 public:
     /// Raised with the text on Enter and on lost focus, but not when the field is hidden or disabled.

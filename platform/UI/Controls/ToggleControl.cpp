@@ -28,7 +28,7 @@ void ToggleControl::OnPointerClick(PointerEvent&)
 
 void ToggleControl::OnEnabled()
 {
-    Selectable::OnEnabled();
+    Control::OnEnabled();
     SetOnSilently(_isOn);
 }
 

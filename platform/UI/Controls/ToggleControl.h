@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/Core/Event.h"
-#include "platform/UI/Controls/Selectable.h"
+#include "platform/UI/Controls/Control.h"
 
 namespace Olvane::Platform
 {
 
 /// A control that each click turns on or off.
-class ToggleControl final : public Selectable
+class ToggleControl final : public Control
 {
 public:
     Event<bool> ValueChanged;

@@ -1,4 +1,4 @@
-#include "platform/UI/Controls/Selectable.h"
+#include "platform/UI/Controls/Control.h"
 #include "tests/content/Authoring/AuthoringTest.h"
 
 namespace Ravelmor
@@ -19,9 +19,9 @@ TEST_F(TouchTargetsTest, NoneIsSmallerThanAFingertipOnAnyShapeOfScreen)
         Roster().AddAllWeapons();
         Step();
 
-        const std::vector<Selectable*> controls = FindAllInScenes<Selectable>(Search::IncludeInactive);
+        const std::vector<Control*> controls = FindAllInScenes<Control>(Search::IncludeInactive);
         ASSERT_FALSE(controls.empty());
-        for (const Selectable* control : controls)
+        for (const Control* control : controls)
         {
             const Vector2 size = LayoutRect::RectOf(control->Owner()).Size() * Vector2(control->Owner().LocalScale());
             EXPECT_GE(std::min(size.x, size.y), Fingertip)

@@ -26,7 +26,7 @@ protected:
                 {"group lets touches through", [this](bool on) { group.SetBlocksRaycasts(!on); }},
                 {"raycaster off", [this](bool on) { canvas.Get<Raycaster>().SetSwitchedOn(!on); }},
                 {"event system off", [this](bool on) { canvas.Get<EventSystem>().SetSwitchedOn(!on); }},
-                {"covered", [&cover](bool on) { cover.Get<Image>().SetRaycastTarget(on); }}};
+                {"covered", [&cover](bool on) { cover.Get<Image>().SetTakesTouches(on); }}};
     }
 
     int ClicksOfNextFrame()

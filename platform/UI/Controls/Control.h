@@ -24,8 +24,8 @@ struct ControlLook
 };
 
 /// Base of the controls: it can be hovered over, pressed, selected and disabled, and shows so at once, whatever the
-/// time scale. Its touch area is the image on its own object and any raycast target below it.
-class Selectable : public SceneComponent, public PointerHandler, public SelectionHandler
+/// time scale. Its touch area is the image on its own object and any below it that takes touches.
+class Control : public SceneComponent, public PointerHandler, public SelectionHandler
 {
 public:
     const ControlLook& Look() const { return _look; }
@@ -45,8 +45,8 @@ public:
     void OnPointerReleased(PointerEvent& event) override;
 
 protected:
-    Selectable() = default;
-    explicit Selectable(const ControlLook& look) : _look(look) {}
+    Control() = default;
+    explicit Control(const ControlLook& look) : _look(look) {}
 
     /// An override must call these.
     void OnEnabled() override;

@@ -1,4 +1,4 @@
-#include "platform/UI/Controls/Selectable.h"
+#include "platform/UI/Controls/Control.h"
 
 #include "platform/Scene/SceneObject.h"
 #include "platform/UI/CanvasGroup.h"
@@ -20,20 +20,20 @@ void TintControl(const SceneObject& object, Color tint)
         if (auto* visual = dynamic_cast<Visual*>(component))
             visual->SetTint(tint);
     for (const SceneObject* child : object.Children())
-        if (child->Find<Selectable>() == nullptr)
+        if (child->Find<Control>() == nullptr)
             TintControl(*child, tint);
 }
 
 } // namespace
 
-void Selectable::SetLook(const ControlLook& look)
+void Control::SetLook(const ControlLook& look)
 {
     LetGo();
     _look = look;
     ShowState();
 }
 
-void Selectable::SetInteractable(bool interactable)
+void Control::SetInteractable(bool interactable)
 {
     _isInteractable = interactable;
     if (!interactable)
@@ -41,25 +41,25 @@ void Selectable::SetInteractable(bool interactable)
     ShowState();
 }
 
-bool Selectable::AcceptsInput() const
+bool Control::AcceptsInput() const
 {
     return IsRunning() && _isInteractable && CanvasGroup::EffectOn(Owner()).interactable;
 }
 
-void Selectable::OnPointerArrived(PointerEvent& event)
+void Control::OnPointerArrived(PointerEvent& event)
 {
     // A finger hides what it is over, and a swipe across the play field should not light up the buttons on its way.
     _isHovered = _isHovered || (event.finger == MouseFinger && AcceptsInput());
     ShowState();
 }
 
-void Selectable::OnPointerLeft(PointerEvent& event)
+void Control::OnPointerLeft(PointerEvent& event)
 {
     _isHovered = _isHovered && event.finger != MouseFinger;
     ShowState();
 }
 
-void Selectable::OnPointerPressed(PointerEvent& event)
+void Control::OnPointerPressed(PointerEvent& event)
 {
     if (!AcceptsInput() || IsPressed())
     {
@@ -73,7 +73,7 @@ void Selectable::OnPointerPressed(PointerEvent& event)
     Select();
 }
 
-void Selectable::OnPointerReleased(PointerEvent& event)
+void Control::OnPointerReleased(PointerEvent& event)
 {
     event.mayClick = event.mayClick && IsPressedBy(event) && AcceptsInput();
     if (IsPressedBy(event))
@@ -81,33 +81,33 @@ void Selectable::OnPointerReleased(PointerEvent& event)
     ShowState();
 }
 
-void Selectable::OnEnabled()
+void Control::OnEnabled()
 {
     if (auto* image = Owner().Find<Image>())
-        image->SetRaycastTarget(true);
+        image->SetTakesTouches(true);
     ShowState();
 }
 
-void Selectable::OnDisabled()
+void Control::OnDisabled()
 {
     RefuseInput();
     ShowState();
 }
 
-void Selectable::Select()
+void Control::Select()
 {
     if (EventSystem* events = EventSystem::Current())
         events->SetSelectedObject(&Owner());
 }
 
-void Selectable::RefuseInput()
+void Control::RefuseInput()
 {
     LetGo();
     _isHovered = false;
     OnInputRefused();
 }
 
-void Selectable::LetGo()
+void Control::LetGo()
 {
     // An animation may have taken the scale over meanwhile, and then it stays as that left it.
     if (IsPressed() && Owner().LocalScale() == PressedScale())
@@ -115,7 +115,7 @@ void Selectable::LetGo()
     _pressingFinger.reset();
 }
 
-void Selectable::ShowState()
+void Control::ShowState()
 {
     // Until it runs, its builder may still be adding the visuals.
     if (!Owner().IsActiveInScene())
@@ -125,7 +125,7 @@ void Selectable::ShowState()
         TintControl(Owner(), tint);
 }
 
-Color Selectable::CurrentTint() const
+Color Control::CurrentTint() const
 {
     if (!_isInteractable || !IsSwitchedOn())
         return _look.disabledTint;
