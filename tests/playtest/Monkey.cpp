@@ -3,7 +3,7 @@
 #include "framework/Components/Debug/DebugConsole.h"
 #include "platform/Input/InputQueue.h"
 #include "platform/Scene/ComponentRegistry.h"
-#include "platform/UI/Controls/Selectable.h"
+#include "platform/UI/Controls/Control.h"
 #include "tests/driver/GameDriver.h"
 #include "tests/playtest/ConsoleBabble.h"
 
@@ -122,7 +122,7 @@ Vector2 Monkey::AnyPoint()
 
 Vector2 Monkey::AnyControl()
 {
-    const std::vector<Selectable*> controls = FindAllInScenes<Selectable>();
+    const std::vector<Control*> controls = FindAllInScenes<Control>();
     return controls.empty() ? AnyPoint() : Vector2(_dice.Pick(controls)->Owner().Position());
 }
 
