@@ -1,0 +1,65 @@
+#include "Scripts/GUI/OverlayAndModal/GameWonModal.h"
+#include "content/Interface/Dialogs/Dialogs.h"
+#include "content/Interface/Dialogs/RunResult.h"
+#include "framework/Modules/Audio.h"
+#include "platform/Animation/Animated.h"
+#include "platform/Graphics/Particles/ParticleSystem.h"
+
+namespace Ravelmor::Content
+{
+
+namespace
+{
+
+ParticleSettings VictoryGlitter()
+{
+    return {.sprite = Sprite::Find("effects/star"),
+            .rate = 26,
+            .looping = true,
+            .shape = EmitterShape::Box({720, 1280}),
+            .direction = 90,
+            .spread = 30,
+            .lifetime = {1.2F, 2.6F},
+            .speed = {20, 70},
+            .size = {14, 40},
+            .sizeOverLife = {0, 1, 0.7F, 0},
+            .colorOverLife = Gradient::Between(Palette::Gold, Palette::Cyan),
+            .spin = {-90, 90}};
+}
+
+/// The worlds that were saved, popping up one after another along an arc.
+void AddPlanetParade(const Sheet& sheet, float start)
+{
+    const std::vector<Sprite*> planets = Sprite::FindAllUnder("planets");
+    for (float place = (1 - static_cast<float>(planets.size())) / 2; const Sprite* planet : planets)
+    {
+        const std::string name = "World" + std::to_string(sheet.content.Children().size());
+        AddPicture(sheet.content, name, planet->Name(), Centered({place * 112, place * place * 9 - 500}, {116, 116}));
+        sheet.entrance.Animate("Content/" + name, Animated::Scale(), {{start, 0}, {start + 0.4F, 1, Easing::BackOut}});
+        start += 0.15F;
+        ++place;
+    }
+}
+
+} // namespace
+
+void AddGameWonDialog(SceneObject& modals)
+{
+    const Sheet sheet = AddSheet(modals, "GameWon", {.shade = 0.65F, .delay = 1, .guard = 0.4F});
+    auto& dialog = sheet.root.Add<GameWonModal>();
+
+    sheet.content.CreateChild("Glitter").Add<ParticleSystem>(VictoryGlitter());
+    dialog.WonText =
+        AddLabel(sheet.content, "Heading", Centered({0, 400}, {660, 220}), Lettering::Heading(56, Palette::Gold));
+    AddPicture(sheet.content, "Rule", "ui/divider", Vector2(0, 272));
+    AddRunResult(sheet, dialog, 130);
+    AddPlanetParade(sheet, 1.3F);
+
+    Button& close = AddButton(sheet.content, "Main Menu", Centered({0, -305}, ButtonSize)).button;
+    close.Clicked.Subscribe(&dialog, &GameWonModal::OnCloseGameWonClick);
+
+    // The menu's music starts when it hears of a stop, which the dialog kept from it for as long as it was up.
+    close.Clicked.Subscribe([] { Audio::Instance()->StopAllClips(Audio::AudioType::Music, true); });
+}
+
+} // namespace Ravelmor::Content
