@@ -1,4 +1,5 @@
 #include "Scripts/GUI/WeaponUI.h"
+#include "Scripts/Game/Overrides/Overrides.h"
 #include "Scripts/Weapon/Weapon.h"
 #include "Scripts/Weapon/WeaponCharging.h"
 #include "framework/Components/GUI/Overlay.h"
@@ -47,6 +48,11 @@ protected:
     {
         StartNewGame();
         Roster().AddAllWeapons();
+
+        // Slowly enough to leave many frames to look at before the first of them reaches the planet.
+        Difficulty().AlienSpeedMultiplier = 1;
+        for (const auto& [type, key] : AlienTypeKeys)
+            CurrentGame().Overrides->GetAlienOverrides(key)->Speed = 120;
         for (const AlienTypeEnum type : aliens)
             CurrentLevel().AlienSpawner().SpawnAlien(type, Vector2(360, 1100));
         InputDriver::TouchDown({200, 600});

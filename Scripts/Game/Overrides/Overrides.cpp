@@ -6,7 +6,6 @@
 #include "Scripts/Game/Alien/AlienTypeEnum.h"
 #include "Scripts/Game/GamePositions.h"
 #include "Scripts/Weapon/WeaponTypeEnum.h"
-#include "platform/Storage/Archive.h"
 
 #include <initializer_list>
 

@@ -30,7 +30,7 @@ void ExpectKeysNameTheirValues(int first, int last)
 
 TEST(TypeKeyConverterTest, EveryKeyNamesItsValueInCodeAndInData)
 {
-    ExpectKeysNameTheirValues<AlienTypeEnumConverter>(0, 13);
+    ExpectKeysNameTheirValues<AlienTypeEnumConverter>(0, static_cast<int>(AlienTypeKeys.size()) - 1);
     ExpectKeysNameTheirValues<BulletTypeEnumConverter>(0, 4);
     ExpectKeysNameTheirValues<WeaponTypeEnumConverter>(1, 4);
 }

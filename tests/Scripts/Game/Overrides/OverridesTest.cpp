@@ -58,7 +58,7 @@ TEST_F(OverridesTest, TheStoredFormNamesEveryMemberAndIsReadBack)
 TEST_F(OverridesTest, LoadingDropsWhatNoLongerExistsAndTakesNullForAbsent)
 {
     const std::string text = R"({"Aliens":{"Basic":null,"Boss03":{"TimeToAttack":null,"Speed":9}},"Bullets":null,
-        "Waves":{"void":null,"swarm":{"AlienTypes":[14,3,-1],"SpawnAreas":["right","gone","left"]}}})";
+        "Waves":{"void":null,"swarm":{"AlienTypes":[99,3,-1],"SpawnAreas":["right","gone","left"]}}})";
     Store(PrefsKeys::ValuesOverrides, text);
     Boot();
 
