@@ -148,6 +148,7 @@ private:
     std::string WriteRows(const Rows& rows)
     {
         std::vector<std::string> written;
+        written.reserve(std::size(rows));
         for (const auto& row : rows)
             written.push_back(WriteRow(row));
         return fmt::to_string(fmt::join(written, ","));

@@ -87,7 +87,7 @@ double Rms(std::span<const float> samples)
 /// The level of the loudest tenth of a second, which is about how loud a short sound seems.
 double LoudestMoment(const Clip& clip)
 {
-    const std::size_t window = clip.sampleRate / 10 * clip.channels;
+    const std::size_t window = static_cast<std::size_t>(clip.sampleRate) / 10 * clip.channels;
     double loudest = 0;
     for (std::size_t start = 0; start + window <= clip.samples.size(); start += window / 2)
     {
@@ -152,7 +152,7 @@ TEST(SoundMeasurementTest, MenuPiecesLastAMinuteWithoutFallingSilent)
     for (const Clip& piece : pieces)
     {
         ASSERT_GE(piece.Seconds(), 60) << piece.name;
-        const std::size_t oneSecond = piece.sampleRate * piece.channels;
+        const std::size_t oneSecond = static_cast<std::size_t>(piece.sampleRate) * piece.channels;
         for (std::size_t second = 0; second < 60; ++second)
         {
             EXPECT_GT(Decibels(Rms(std::span(piece.samples).subspan(second * oneSecond, oneSecond))), -36)

@@ -171,7 +171,7 @@ TEST_P(DamagedStoreTest, TheGameReachesTheMenuAndARunAndTheOtherValuesSurvive)
     {
         for (const auto& [damage, text] : DamagesTo(json))
         {
-            SCOPED_TRACE(key + ": " + damage);
+            SCOPED_TRACE(testing::Message() << key << ": " << damage);
             TextsByName store = soundStore;
             store[key] = text;
             BootOn(store);
