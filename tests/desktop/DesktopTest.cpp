@@ -59,7 +59,7 @@ protected:
 
     fs::path Install() const
     {
-        const fs::path prefix = storeFolder.Path() / "installed";
+        fs::path prefix = storeFolder.Path() / "installed";
         EXPECT_TRUE(RunShell(
             fmt::format("'{}' --install '{}' --prefix '{}'", RAVELMOR_CMAKE, RAVELMOR_BUILD_DIR, prefix.string())));
         return prefix;
