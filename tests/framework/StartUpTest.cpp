@@ -19,7 +19,7 @@ Bootstrap& BootstrapIn(const Scene& scene)
     return scene.Roots().front()->Get<Bootstrap>();
 }
 
-/// The whole framework at work in one session and the next, in a plain build and in an enciphering one.
+/// The whole framework at work in one run of the program and the next, in a plain build and in an enciphering one.
 class SessionTest : public FrameworkTest, public testing::WithParamInterface<bool>
 {
 };
