@@ -66,9 +66,9 @@ std::vector<std::string> SelectEverything(Dice& dice)
 std::vector<std::string> ConsoleBabble(Dice& dice)
 {
     std::vector<std::string> lines;
-    if (dice.OneIn(3))
+    if (!dice.OneIn(4))
         lines = SelectEverything(dice);
-    for (int count = dice.Range(1, 6); count > 0; --count)
+    for (int count = dice.Range(1, 40); count > 0; --count)
     {
         const std::string command = AnyCommand(dice);
         lines.push_back(command + " " + AnyArguments(dice));

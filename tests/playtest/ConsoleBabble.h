@@ -8,7 +8,7 @@
 namespace Ravelmor::Playtest
 {
 
-/// A few lines for the console. Most are near enough to sense to take effect, with values that no designer would
+/// Some lines for the console. Most are near enough to sense to take effect, with values that no designer would
 /// choose.
 std::vector<std::string> ConsoleBabble(Dice& dice);
 

@@ -15,7 +15,7 @@ namespace
 
 namespace InputDriver = Olvane::Testing::InputDriver;
 
-constexpr std::string_view HotKeys = "qwertyu1234szzzxxmmvkkkp900`";
+constexpr std::string_view HotKeys = "qwertyu1234szzzxxmmvkkkp900```";
 
 constexpr std::array EditingKeys{Key::Backspace, Key::Tab,        Key::Enter,   Key::Escape,    Key::Delete, Key::Home,
                                  Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::End};
@@ -105,12 +105,13 @@ void Monkey::UseTools()
     if (!App::Instance()->Console()->IsActive())
         return InputDriver::PressKey(KeyOf(_dice.Pick(HotKeys)));
 
+    GameDriver::TryTap("Input");
     for (const std::string& line : ConsoleBabble(_dice))
     {
         InputDriver::TypeText(line);
         InputDriver::PressKey(Key::Enter);
     }
-    if (_dice.OneIn(8))
+    if (_dice.OneIn(3))
         InputDriver::PressKey(Key::BackQuote);
 }
 
