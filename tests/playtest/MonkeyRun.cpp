@@ -187,7 +187,11 @@ void MonkeyRun::NoteWhatIsThere()
     for (const AlienBoss* boss : FindAllInScenes<AlienBoss>())
         ++_met[boss->TemplateKey()];
     if (const Stage* stage = RunningStage())
+    {
         _result.stage = std::max(_result.stage, stage->Id());
+        int& crowd = _met["largest crowd"];
+        crowd = std::max(crowd, static_cast<int>(GameDriver::CurrentLevel().Aliens().size()));
+    }
     _result.score = std::max(_result.score, GameDriver::CurrentGame().Score->GameScore());
 }
 
