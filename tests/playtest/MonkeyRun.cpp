@@ -18,6 +18,8 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace Ravelmor::Playtest
 {
@@ -30,6 +32,11 @@ constexpr std::array<std::string_view, 5> WaysOn{"Resume", "Next", "Try Again", 
 
 /// Drawing costs more than all the rest of a frame, and little that is drawn lasts for fewer frames than this.
 constexpr int FramesPerDrawing = 8;
+
+/// The console can make bosses flood the sky, for good, and such frames cost a hundred times the usual. A little of
+/// that is enough.
+constexpr int FloodCrowd = 500;
+constexpr int LongestFlood = 100;
 
 void TapFirstInReach(std::span<const std::string_view> buttons)
 {
@@ -47,6 +54,11 @@ const Stage* RunningStage()
 {
     const RavelmorLevel* level = GameDriver::CurrentGame().RavelmorLevel();
     return level != nullptr && !level->HasEnded() ? level->Stage() : nullptr;
+}
+
+int Crowd()
+{
+    return RunningStage() != nullptr ? static_cast<int>(GameDriver::CurrentLevel().Aliens().size()) : 0;
 }
 
 } // namespace
@@ -69,6 +81,8 @@ Result MonkeyRun::Play()
                 StartAgain();
             else
                 ReturnToMenu();
+            if (_floodedFrames >= LongestFlood)
+                StartAgain();
             if (!_dice.OneIn(3))
                 ResumeAnyStage();
         }
@@ -87,7 +101,8 @@ Result MonkeyRun::Play()
 void MonkeyRun::StartAgain()
 {
     // Now and then on a new machine, to be rid of what the console has stored and to meet the tutorial again.
-    const auto store = _dice.OneIn(8) ? Simulation::Store::Empty : Simulation::Store::Kept;
+    const bool isNew = std::exchange(_floodedFrames, 0) >= LongestFlood || _dice.OneIn(8);
+    const auto store = isNew ? Simulation::Store::Empty : Simulation::Store::Kept;
     const auto display = _dice.OneOf<glm::ivec2>({{720, 1280}, {1080, 2520}, {1536, 2048}, {1920, 1080}});
     _simulation.Restart(display, store);
     OpenWindow();
@@ -130,7 +145,7 @@ void MonkeyRun::ResumeAnyStage()
 void MonkeyRun::PlayBout()
 {
     const auto play = [this](int frames, int calm, bool aims) {
-        for (; frames > 0 && _simulation.Frames() < _options.frames; --frames)
+        for (; frames > 0 && _simulation.Frames() < _options.frames && _floodedFrames < LongestFlood; --frames)
             PlayFrame(calm, aims);
     };
     if (_dice.OneIn(2))
@@ -165,6 +180,8 @@ void MonkeyRun::PlayFrame(int calm, bool aims)
     Renderer::Current().SetSkippingFrames(!_dice.OneIn(FramesPerDrawing));
     _simulation.Step(_dice.OneIn(10) ? _dice.OneOf({0.0, 1e-6, 0.004, 0.016, 0.05, 0.1, 3.0, 86400.0})
                                      : Simulation::FrameLength);
+    if (Crowd() > FloodCrowd)
+        ++_floodedFrames;
     if (_simulation.Frames() % 20 == 0)
         NoteWhatIsThere();
 }
@@ -187,11 +204,9 @@ void MonkeyRun::NoteWhatIsThere()
     for (const AlienBoss* boss : FindAllInScenes<AlienBoss>())
         ++_met[boss->TemplateKey()];
     if (const Stage* stage = RunningStage())
-    {
         _result.stage = std::max(_result.stage, stage->Id());
-        int& crowd = _met["largest crowd"];
-        crowd = std::max(crowd, static_cast<int>(GameDriver::CurrentLevel().Aliens().size()));
-    }
+    int& largestCrowd = _met["largest crowd"];
+    largestCrowd = std::max(largestCrowd, Crowd());
     _result.score = std::max(_result.score, GameDriver::CurrentGame().Score->GameScore());
 }
 

@@ -46,6 +46,7 @@ private:
 
     Olvane::Testing::BlindDevice* _window = nullptr;
     Result _result;
+    int _floodedFrames = 0;
 
     /// For each thing met, the number of times that it was there when looked for.
     std::map<std::string, int> _met;
