@@ -58,4 +58,15 @@ extern "C" int dlclose(void* /*library*/) noexcept
 {
     return 0;
 }
+
+// SDL never shuts D-Bus down, which then keeps a buffer that nothing points to.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #endif
