@@ -16,12 +16,14 @@ namespace
 
 struct StartedValue
 {
-    std::uint64_t id;
+    std::uint64_t id = 0;
     Ref<Object> target;
-    std::function<void(float share)> apply;
+    std::function<void(Vector3)> set;
+    Vector3 from;
+    Vector3 to;
     ValueAnimation::Completion onCompleted;
-    float duration;
-    Easing easing;
+    float duration = 0;
+    Easing easing = Easing::Linear;
     double elapsed = 0;
     bool hasEnded = false;
 
@@ -32,16 +34,18 @@ struct StartedValue
         elapsed += Time::FrameTime();
         const bool isComplete = !(elapsed < duration);
         hasEnded = isComplete;
-        apply(isComplete ? 1 : Ease(easing, static_cast<float>(elapsed / duration)));
+        set(glm::mix(from, to, isComplete ? 1 : Ease(easing, static_cast<float>(elapsed / duration))));
         if (isComplete && onCompleted && target)
             onCompleted();
     }
 };
 
-/// A list, so that a callback may start more while its own entry is in use. Ended ones are dropped after the pass.
+/// A list, so that a callback may start more while its own entry is in use. Ended ones are set aside after the pass
+/// and used again, so that starting one does not usually allocate.
 struct StartedValues
 {
     std::list<StartedValue> entries;
+    std::list<StartedValue> spare;
     std::uint64_t lastId = 0;
 
     StartedValue* Find(std::uint64_t id)
@@ -51,13 +55,15 @@ struct StartedValues
     }
 };
 
-template <class T, class Setter>
-std::uint64_t StartValue(Object& target, Setter set, T from, T to, float duration, Easing easing,
-                         ValueAnimation::Completion onCompleted)
+std::uint64_t StartValue(Object& target, std::function<void(Vector3)> set, Vector3 from, Vector3 to, float duration,
+                         Easing easing, ValueAnimation::Completion onCompleted)
 {
     auto& started = PerEngine<StartedValues>();
-    const auto apply = [=](float share) { set(glm::mix(from, to, share)); };
-    started.entries.push_back({++started.lastId, target, apply, std::move(onCompleted), duration, easing});
+    if (started.spare.empty())
+        started.spare.emplace_back();
+    started.entries.splice(started.entries.end(), started.spare, started.spare.begin());
+    started.entries.back() = {++started.lastId,       target,   std::move(set), from, to,
+                              std::move(onCompleted), duration, easing};
     return started.lastId;
 }
 
@@ -80,7 +86,9 @@ ValueAnimation ValueAnimation::Position(SceneObject& target, Vector3 to, float d
 ValueAnimation ValueAnimation::Float(Object& target, std::function<void(float)> set, float from, float to,
                                      float duration, Easing easing, Completion onCompleted)
 {
-    return ValueAnimation(StartValue(target, std::move(set), from, to, duration, easing, std::move(onCompleted)));
+    const auto setFirst = [set = std::move(set)](Vector3 value) { set(value.x); };
+    return ValueAnimation(
+        StartValue(target, setFirst, Vector3(from), Vector3(to), duration, easing, std::move(onCompleted)));
 }
 
 bool ValueAnimation::IsRunning() const
@@ -102,7 +110,14 @@ void ValueAnimation::StepAll()
     for (StartedValue& entry : started.entries)
         if (entry.id <= lastOfThisPass && entry.IsRunning())
             RunGuarded([&] { entry.Step(); }, entry.target.Get());
-    started.entries.remove_if([](const StartedValue& entry) { return !entry.IsRunning(); });
+    for (auto next = started.entries.begin(); next != started.entries.end();)
+    {
+        const auto entry = next++;
+        if (entry->IsRunning())
+            continue;
+        *entry = {};
+        started.spare.splice(started.spare.end(), started.entries, entry);
+    }
 }
 
 } // namespace Olvane::Platform

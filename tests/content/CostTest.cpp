@@ -2,7 +2,6 @@
 #include "Scripts/Game/Overrides/Overrides.h"
 #include "Scripts/Weapon/Weapon.h"
 #include "Scripts/Weapon/WeaponCharging.h"
-#include "framework/Components/GUI/Overlay.h"
 #include "framework/Components/SceneObjects/SceneObjectPool.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Graphics/LineRenderer.h"
@@ -26,30 +25,24 @@ namespace
 class QuietFrameTest : public GameTest, public testing::WithParamInterface<bool>
 {
 protected:
-    /// What changes when anything spawns, fires or dies: an alien, an effect, a beam, a banner or a sound's source.
+    /// What changes when anything spawns, fires or dies: an alien, an effect, a beam or a wave, whose end may save.
     static auto Census()
     {
         const auto& aliens = CurrentLevel().Aliens();
         return std::tuple(aliens.size(), std::ranges::count_if(aliens, [](auto& alien) { return alien->IsLiving(); }),
                           FindAllInScenes<ParticleSystem>(),
                           std::ranges::count_if(FindAllInScenes<LineRenderer>(), &LineRenderer::IsRunning),
-                          FindAllInScenes<Overlay>(), FindAllInScenes<AudioSource>());
-    }
-
-    static bool IsPlanetUnderAttack()
-    {
-        return std::ranges::any_of(CurrentLevel().Aliens(), [](const Ref<Alien>& alien) {
-            return alien->AlienClass() != AlienClassEnum::Boss && alien->IsInAttackRange();
-        });
+                          CurrentLevel().Stage()->CurrentWave());
     }
 
     /// Starts a run, adds these aliens, charges a shot, and returns the quiet frames that allocated.
     std::vector<int> AllocatingFramesWith(const std::vector<AlienTypeEnum>& aliens)
     {
+        Difficulty().PlanetHealthMultiplier = 100;
         StartNewGame();
         Roster().AddAllWeapons();
 
-        // Slowly enough to leave many frames to look at before the first of them reaches the planet.
+        // Fast enough to attack the planet within the time.
         Difficulty().AlienSpeedMultiplier = 1;
         for (const auto& [type, key] : AlienTypeKeys)
             CurrentGame().Overrides->GetAlienOverrides(key)->Speed = 120;
@@ -67,8 +60,6 @@ protected:
             const std::size_t before = Olvane::Testing::AllocationCount();
             Step();
             const bool hasAllocated = Olvane::Testing::AllocationCount() != before;
-            if (IsPlanetUnderAttack())
-                break;
             if (Census() != census)
                 continue;
             ++quietFrames;
@@ -93,7 +84,7 @@ TEST_P(QuietFrameTest, AllocatesNothing)
     const std::vector ordinary{Basic,         BasicBuffed,       SpecialMovement, SpiralMovement,
                                FullyShielded, PartiallyShielded, Exploder,        Splitter};
 
-    // Lists grow to their peak and glyphs are rendered once, so the most crowded sky comes first.
+    // Lists and pools grow to their peak and glyphs are rendered once, so the most crowded sky comes first.
     std::vector crowd{Boss01, Boss02, Boss03, Boss04};
     for (int copy = 0; copy < 4; ++copy)
         crowd.insert(crowd.end(), ordinary.begin(), ordinary.end());

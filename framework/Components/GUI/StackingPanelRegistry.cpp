@@ -18,7 +18,10 @@ bool StackingPanelRegistry::RequestSwitch(Type type, bool value, const std::any&
         EngineLog::WriteException(ArgumentNullException(_parameterNames.panel), _host);
         return false;
     }
-    _host->StartRoutine(Switch(panel, value, data, delay));
+    if (delay > 0)
+        _host->StartRoutine(Switch(panel, value, data, delay));
+    else
+        RunGuarded([&] { CarryOut(*panel, value, data); }, _host);
     return true;
 }
 
@@ -35,8 +38,7 @@ void StackingPanelRegistry::DeactivateAll(const std::vector<Type>& except)
 
 Routine StackingPanelRegistry::Switch(Ref<Panel> panel, bool value, std::any data, float delay)
 {
-    if (delay > 0)
-        co_await Wait::RealSeconds(delay);
+    co_await Wait::RealSeconds(delay);
     CarryOut(*panel, value, data);
 }
 
@@ -47,12 +49,23 @@ void StackingPanelRegistry::CarryOut(Panel& panel, bool value, const std::any& d
     else
         Unlist(panel);
 
-    SwitchGuarded(panel, [&] { SetPanelActive(panel, value, data); });
+    const auto setActive = [&] { SetPanelActive(panel, value, data); };
+    SwitchGuarded(panel, std::cref(setActive));
 
     if (value)
         RaiseActivated(Type::Of(panel));
     else
-        RaiseDeactivated({Type::Of(panel)});
+        AnnounceDeactivation(Type::Of(panel));
+}
+
+/// Banners close in the middle of play, so the list's memory is kept. It is lent out, as a subscriber may close
+/// another.
+void StackingPanelRegistry::AnnounceDeactivation(Type type)
+{
+    std::vector<Type> types = std::exchange(_spareTypes, {});
+    types.assign(1, type);
+    RaiseDeactivated(types);
+    _spareTypes = std::move(types);
 }
 
 } // namespace Olvane::Engine

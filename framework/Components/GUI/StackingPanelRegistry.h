@@ -46,9 +46,11 @@ private:
 
     Routine Switch(Ref<Panel> panel, bool value, std::any data, float delay);
     void CarryOut(Panel& panel, bool value, const std::any& data);
+    void AnnounceDeactivation(Type type);
 
     SceneComponent* _host;
     ParameterNames _parameterNames;
+    std::vector<Type> _spareTypes;
 };
 
 } // namespace Olvane::Engine
