@@ -65,8 +65,10 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libdbus-1";
 }
 
+// The leak checker guesses the size of a driver's thread-local block from its address, and now and then crashes on a
+// wrong guess. It finds those blocks through the loader's allocations all the same.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
