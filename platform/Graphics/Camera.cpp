@@ -19,12 +19,8 @@ Vector3 ScreenCenter()
 
 Camera* Camera::Main()
 {
-    Camera* main = nullptr;
-    RunningList<Camera>::Current().ForEach([&main](Camera& camera) {
-        if (main == nullptr && camera.Owner().Tag() == MainTag)
-            main = &camera;
-    });
-    return main;
+    return RunningList<Camera>::Current().FindFirst(
+        [](const Camera& camera) { return camera.Owner().Tag() == MainTag; });
 }
 
 Camera& Camera::MoveToRest()

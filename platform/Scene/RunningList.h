@@ -38,6 +38,15 @@ public:
         CloseGaps();
     }
 
+    /// The member that joined first of those that pass the test, or null.
+    template <class Test>
+    T* FindFirst(Test passes) const
+    {
+        const auto found =
+            std::ranges::find_if(_members, [&](T* member) { return member != nullptr && passes(*member); });
+        return found != _members.end() ? *found : nullptr;
+    }
+
 private:
     void CloseGaps()
     {

@@ -1,7 +1,7 @@
 #include "platform/UI/Controls/EventSystem.h"
 
-#include "platform/Core/PerEngine.h"
 #include "platform/Input/InputDispatcher.h"
+#include "platform/Scene/RunningList.h"
 #include "platform/UI/Controls/Dispatch.h"
 #include "platform/UI/Controls/Handlers.h"
 #include "platform/UI/Controls/Raycaster.h"
@@ -12,20 +12,9 @@
 namespace Olvane::Platform
 {
 
-namespace
-{
-
-struct RunningEventSystems
-{
-    std::vector<EventSystem*> oldestFirst;
-};
-
-} // namespace
-
 EventSystem* EventSystem::Current()
 {
-    const std::vector<EventSystem*>& running = PerEngine<RunningEventSystems>().oldestFirst;
-    return running.empty() ? nullptr : running.front();
+    return RunningList<EventSystem>::Current().FindFirst([](const EventSystem&) { return true; });
 }
 
 bool EventSystem::IsEditingText()
@@ -53,7 +42,7 @@ void EventSystem::SetSelectedObject(SceneObject* object)
 
 void EventSystem::OnEnabled()
 {
-    PerEngine<RunningEventSystems>().oldestFirst.push_back(this);
+    RunningList<EventSystem>::Current().Add(*this);
     if (Current() == this)
         SetListening(true);
 }
@@ -61,7 +50,7 @@ void EventSystem::OnEnabled()
 void EventSystem::OnDisabled()
 {
     const bool wasCurrent = Current() == this;
-    std::erase(PerEngine<RunningEventSystems>().oldestFirst, this);
+    RunningList<EventSystem>::Current().Remove(*this);
     if (!wasCurrent)
         return;
     SetListening(false);
