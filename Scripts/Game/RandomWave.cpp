@@ -6,8 +6,8 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Overrides/Overrides.h"
 #include "Scripts/Game/SpawnArea/SpawnArea.h"
+#include "Scripts/Utility/Helpers.h"
 #include "platform/Core/Numbers.h"
-#include "platform/Core/Random.h"
 #include "platform/Storage/Archive.h"
 
 #include <fmt/format.h>
@@ -124,14 +124,14 @@ void RandomWave::SpawnIfDue(AlienSpawner& spawner)
 
 AlienTypeEnum RandomWave::GetRandomAlienType() const
 {
-    return AlienTypes[Random().Range(0, static_cast<int>(AlienTypes.size()))];
+    return AlienTypes[Helpers::RandomIndex(AlienTypes.size())];
 }
 
 SpawnArea& RandomWave::GetSpawnArea()
 {
     if (SpawnAreaSelection == SpawnAreaSelectionEnum::Sequence)
         return *SpawnAreas[++_currentSpawnArea % SpawnAreas.size()];
-    return *SpawnAreas[Random().Range(0, static_cast<int>(SpawnAreas.size()))];
+    return *SpawnAreas[Helpers::RandomIndex(SpawnAreas.size())];
 }
 
 } // namespace Ravelmor

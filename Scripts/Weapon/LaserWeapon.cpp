@@ -2,8 +2,6 @@
 
 #include "Scripts/Weapon/LaserIndicator.h"
 
-#include <cmath>
-
 namespace Ravelmor
 {
 
@@ -47,8 +45,7 @@ Vector3 LaserWeapon::CalculateBulletPosition() const
 
 float LaserWeapon::CalculateBulletRotation() const
 {
-    const Vector2 direction = NormalizedOrZero(_endPosition - _startPosition);
-    return glm::degrees(std::atan2(direction.y, direction.x));
+    return DegreesOf(NormalizedOrZero(_endPosition - _startPosition));
 }
 
 } // namespace Ravelmor

@@ -28,6 +28,11 @@ Affine Affine::Inverse() const
     return inverse;
 }
 
+float DegreesOf(Vector2 direction)
+{
+    return glm::degrees(std::atan2(direction.y, direction.x));
+}
+
 Vector2 Rotated(Vector2 vector, float degrees)
 {
     const float cosine = std::cos(glm::radians(degrees));

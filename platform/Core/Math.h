@@ -106,4 +106,7 @@ inline Vector2 Perpendicular(Vector2 vector)
 /// Turned counter-clockwise about the view axis.
 Vector2 Rotated(Vector2 vector, float degrees);
 
+/// Counter-clockwise from the x axis, from -180 to 180.
+float DegreesOf(Vector2 direction);
+
 } // namespace Olvane::Platform

@@ -27,11 +27,6 @@ Vector2 PickPoint(const EmitterShape& shape, RandomGenerator& random)
     return Vector2{random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)} * shape.extent;
 }
 
-float DegreesOf(Vector2 direction)
-{
-    return glm::degrees(std::atan2(direction.y, direction.x));
-}
-
 /// The seconds that a particle would need at its first speed to get where drag lets it get in `age`.
 float FlightTime(float age, float drag)
 {
