@@ -60,6 +60,14 @@ bool TryTap(std::string_view name)
     return true;
 }
 
+const WeaponUI* ButtonOf(const Weapon& weapon)
+{
+    for (const WeaponUI* button : FindAllInScenes<WeaponUI>())
+        if (button->Weapon.Get() == &weapon)
+            return button;
+    return nullptr;
+}
+
 bool ShowsText(std::string_view text)
 {
     return std::ranges::any_of(FindAllInScenes<TextLabel>(),

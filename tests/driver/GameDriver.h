@@ -2,6 +2,7 @@
 
 #include "Scripts/Base/RavelmorGame.h"
 #include "Scripts/Base/RavelmorLevel.h"
+#include "Scripts/GUI/WeaponUI.h"
 #include "tests/support/InputDriver.h"
 
 /// Looks at the running game as a player would, and acts on it through touches alone.
@@ -21,6 +22,9 @@ bool CanTap(std::string_view name);
 
 /// Taps the middle of the widget if it `CanTap`, and returns whether it did.
 bool TryTap(std::string_view name);
+
+/// The weapon's button in the HUD, or null.
+const WeaponUI* ButtonOf(const Weapon& weapon);
 
 /// Whether an active label holds this text, or a text that contains it.
 bool ShowsText(std::string_view text);

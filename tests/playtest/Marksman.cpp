@@ -6,7 +6,6 @@
 #include "Scripts/Weapon/LaserGun2.h"
 #include "Scripts/Weapon/ShockWave.h"
 #include "Scripts/Weapon/WeaponCharging.h"
-#include "platform/Scene/ComponentRegistry.h"
 #include "tests/driver/GameDriver.h"
 #include "tests/playtest/Simulation.h"
 
@@ -28,14 +27,6 @@ constexpr float DeathWavePressure = 20;
 /// A person holds on a little longer than the ring takes to fill, to be sure of it.
 constexpr float HoldMargin = 0.1F;
 
-const WeaponUI* ButtonOf(const Weapon& weapon)
-{
-    for (const WeaponUI* button : FindAllInScenes<WeaponUI>())
-        if (button->Weapon.Get() == &weapon)
-            return button;
-    return nullptr;
-}
-
 const WeaponUI* ChooseWaveButton(const WeaponsCollection& weapons, std::span<const Target> targets)
 {
     float pressure = 0;
@@ -45,9 +36,9 @@ const WeaponUI* ChooseWaveButton(const WeaponsCollection& weapons, std::span<con
     // The death wave passes every shield, so a boss is always worth one.
     const bool wantsDeathWave = pressure >= DeathWavePressure || std::ranges::any_of(targets, &Target::isBoss);
     if (wantsDeathWave && weapons.DeathWave->CanFire())
-        return ButtonOf(*weapons.DeathWave);
+        return GameDriver::ButtonOf(*weapons.DeathWave);
     if (pressure >= ShockWavePressure && weapons.ShockWave->CanFire())
-        return ButtonOf(*weapons.ShockWave);
+        return GameDriver::ButtonOf(*weapons.ShockWave);
     return nullptr;
 }
 

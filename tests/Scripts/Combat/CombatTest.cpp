@@ -5,7 +5,6 @@
 #include "Scripts/Game/Alien/AI/BaseAlienFSM.h"
 #include "Scripts/Weapon/Weapon.h"
 #include "Scripts/Weapon/WeaponCharging.h"
-#include "platform/Scene/ComponentRegistry.h"
 
 namespace Ravelmor
 {
@@ -58,9 +57,8 @@ void CombatTest::Respawn(Alien& alien, Vector2 position)
 void CombatTest::TapButtonOf(const Weapon& weapon)
 {
     Step(); // A new button is laid out at the end of its first frame.
-    for (const WeaponUI* button : FindAllInScenes<WeaponUI>())
-        if (button->Weapon.Get() == &weapon)
-            InputDriver::Tap(PositionOf(*button));
+    if (const WeaponUI* button = ButtonOf(weapon))
+        InputDriver::Tap(PositionOf(*button));
     Step();
 }
 

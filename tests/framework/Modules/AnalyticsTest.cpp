@@ -1,7 +1,7 @@
 #include "framework/Modules/Analytics.h"
 
 #include "platform/Scene/Destroy.h"
-#include "tests/support/EngineTest.h"
+#include "tests/framework/FrameworkTest.h"
 
 #include <fmt/format.h>
 
@@ -10,18 +10,12 @@ namespace Olvane::Engine
 namespace
 {
 
-struct AnalyticsJournal
-{
-    std::vector<std::string> entries;
-};
-
 class PlainProvider : public SceneComponent, public IAnalyticsProvider
 {
 public:
     void LogEvent(const std::string& eventName, const Parameters& parameters) override
     {
-        PerEngine<AnalyticsJournal>().entries.push_back(
-            fmt::format("{} {} {}", ClassName(), eventName, std::any_cast<int>(parameters.at(0).second)));
+        Journal::Note(fmt::format("{} {} {}", ClassName(), eventName, std::any_cast<int>(parameters.at(0).second)));
     }
 
     std::optional<std::string> GetInstanceIdOf(Type) const override { return ClassName(); }
@@ -40,7 +34,7 @@ protected:
     std::vector<std::string> LogScore()
     {
         analytics.LogEvent("won", {{"score", 7}});
-        return std::exchange(PerEngine<AnalyticsJournal>().entries, {});
+        return Journal::Take();
     }
 
     SceneObject& object = SceneObject::Create("Analytics");
@@ -65,8 +59,7 @@ TEST_F(AnalyticsTest, ASecondProviderOfOneClassIsRefused)
 {
     analytics.AddProvider<PlainProvider>();
 
-    EXPECT_THAT([this] { analytics.AddProvider<PlainProvider>(); },
-                testing::ThrowsMessage<Exception>(testing::StrEq("PlainProvider already assigned.")));
+    EXPECT_THAT([this] { analytics.AddProvider<PlainProvider>(); }, FailsWith("PlainProvider already assigned."));
     EXPECT_EQ(object.FindAll<PlainProvider>().size(), 1U);
 }
 
