@@ -19,8 +19,12 @@ done
 
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
-if ! command -v apt-get >/dev/null || ! command -v "${as_root[0]:-true}" >/dev/null; then
-    echo "These packages are missing, and cannot be installed from here: ${missing[*]}" >&2
+if ! command -v apt-get >/dev/null; then
+    echo "These packages are missing, and there is no apt-get to install them: ${missing[*]}" >&2
+    exit 1
+fi
+if ! command -v "${as_root[0]:-true}" >/dev/null; then
+    echo "Installing packages needs root or sudo; as root, run: apt-get install ${missing[*]}" >&2
     exit 1
 fi
 

@@ -11,6 +11,7 @@ runs=${2:-20}
 game=${GAME:-build/release/ravelmor}
 
 if [[ -z ${MEASURING:-} ]]; then
+    scripts/install-packages.sh test
     MEASURING=1 exec xvfb-run -a -s "-screen 0 ${display}x24 -noreset" scripts/measure-startup.sh "$@"
 fi
 

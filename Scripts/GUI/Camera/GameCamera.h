@@ -24,8 +24,10 @@ public:
     Rect GetViewRect();
     Rect GetScreenRect();
 
-    /// The fire zone is the view grown by half the object's size, so that whatever shows can be hit. It is measured
-    /// anew only when the screen's size changes, and so does not follow a shake.
+    /// The fire zone is the view grown by half the object's size, so that whatever shows can be hit. It is the view
+    /// that was last measured: anew when the screen's size changes, and whenever anything calls `GetViewRect` or
+    /// `IsOnScreen`. So during a shake it follows the camera as soon as something measures the view, as a dodging
+    /// alien does every frame, and stays where it was while nothing does.
     bool IsInFireZone(Vector3 worldPosition, float width, float height);
     bool IsInFireZone(Vector3 worldPosition, const BaseObject& baseObject);
     bool IsOnScreen(Vector3 worldPosition) { return GetViewRect().Contains(worldPosition); }
