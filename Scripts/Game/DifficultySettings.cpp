@@ -20,24 +20,33 @@ void DifficultySettings::Serialize(Archive& archive)
 
 float DifficultySettings::BossSpawnRateMultiplier() const
 {
-    return _overrides != nullptr ? _overrides->BossSpawnRateMultiplier.value_or(_bossSpawnRateMultiplier)
-                                 : _bossSpawnRateMultiplier;
+    const DifficultySettingsOverrides* record = Record();
+    return record != nullptr ? record->BossSpawnRateMultiplier.value_or(_bossSpawnRateMultiplier)
+                             : _bossSpawnRateMultiplier;
 }
 
 int DifficultySettings::AlienSplittedCount() const
 {
-    return _overrides != nullptr ? _overrides->AlienSplittedCount.value_or(_alienSplittedCount) : _alienSplittedCount;
+    const DifficultySettingsOverrides* record = Record();
+    return record != nullptr ? record->AlienSplittedCount.value_or(_alienSplittedCount) : _alienSplittedCount;
 }
 
 void DifficultySettings::OnFrame()
 {
-    if (_overrides == nullptr && _game->Overrides->IsLoaded())
+    if (!_overridesLoaded && _game->Overrides->IsLoaded())
         GetOverrides();
 }
 
 void DifficultySettings::GetOverrides()
 {
-    _overrides = _game->Overrides->GetDifficultySettingsOverrides(Name(), /*createIfNotExist=*/true);
+    _overridesLoaded = true;
+    _overrides = _game->Overrides;
+    _overrides->GetDifficultySettingsOverrides(Name(), /*createIfNotExist=*/true);
+}
+
+const DifficultySettingsOverrides* DifficultySettings::Record() const
+{
+    return _overrides ? _overrides->GetDifficultySettingsOverrides(Name(), /*createIfNotExist=*/false) : nullptr;
 }
 
 } // namespace Ravelmor

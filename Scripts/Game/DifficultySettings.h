@@ -12,6 +12,7 @@ class Archive;
 namespace Ravelmor
 {
 
+class Overrides;
 struct DifficultySettingsOverrides;
 
 /// One difficulty. Its tuning overrides are stored under the name of its object, and are read at every access.
@@ -37,12 +38,15 @@ protected:
     void GetOverrides();
 
 private:
+    /// Looked up by name at each access, so that nothing is read of overrides that have gone. Null until they are
+    /// loaded, and once they are gone.
+    const DifficultySettingsOverrides* Record() const;
+
     float _bossSpawnRateMultiplier = 1;
     int _alienSplittedCount = 0;
     LazyGame _game;
-
-    /// Null until the overrides are loaded. Their records never move or go.
-    const DifficultySettingsOverrides* _overrides = nullptr;
+    Ref<Overrides> _overrides;
+    bool _overridesLoaded = false;
 };
 
 } // namespace Ravelmor

@@ -1,5 +1,6 @@
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Overrides/Overrides.h"
+#include "platform/Scene/Destroy.h"
 #include "tests/Scripts/GameModeFixture.h"
 
 namespace Ravelmor
@@ -42,6 +43,20 @@ TEST_F(GameSettingsTest, ADifficultyFollowsItsOwnOverrideRecordLive)
     record = {.BossSpawnRateMultiplier = std::nullopt, .AlienSplittedCount = 7};
     EXPECT_EQ(medium.BossSpawnRateMultiplier(), 1);
     EXPECT_EQ(medium.AlienSplittedCount(), 7);
+}
+
+TEST_F(GameSettingsTest, ADifficultyThatOutlivesTheOverridesAnswersItsAuthoredValues)
+{
+    Store(PrefsKeys::ValuesOverrides,
+          R"({"DifficultySettings":{"Medium":{"BossSpawnRateMultiplier":2.5,"AlienSplittedCount":7}}})");
+    Boot();
+    const DifficultySettings& medium = *game->GameSettings->DifficultySettings;
+    ASSERT_EQ(medium.AlienSplittedCount(), 7);
+
+    Destroy(game->Overrides.Get());
+    Step();
+    EXPECT_EQ(medium.BossSpawnRateMultiplier(), 1);
+    EXPECT_EQ(medium.AlienSplittedCount(), 0);
 }
 
 } // namespace
