@@ -1,8 +1,12 @@
 #include "Scripts/Base/GamePrefs.h"
+#include "Scripts/Game/GamePositions.h"
 #include "Scripts/Game/GameSettings.h"
 #include "Scripts/Game/Leaderboard.h"
 #include "Scripts/Game/Overrides/Overrides.h"
+#include "Scripts/Game/SpawnArea/PointSpawnArea.h"
+#include "platform/Core/RefList.h"
 #include "platform/Core/Strings.h"
+#include "platform/Scene/Destroy.h"
 #include "platform/Storage/Preferences.h"
 #include "tests/Scripts/Development/DevelopmentTest.h"
 
@@ -262,6 +266,25 @@ TEST_F(TuningCommandsTest, PositionsAndDifficultiesShowTheAuthoredValueUntilOver
         {"aliensplittedcount", fmt::format("{}is '{}'", count, hard.AlienSplittedCount())},
         {"aliensplittedcount -3", count + "changed to '-3'"},
     });
+}
+
+TEST_F(TuningCommandsTest, ASelectionWhoseObjectIsGoneMustBeMadeAgain)
+{
+    Tune({"selectspawnpoint centerTop", "selectdifficultysettings hard"});
+    Destroy(&FindNamed(CurrentGame().GamePositions->SpawnPoints, "centerTop")->Owner());
+    Destroy(CurrentGame().GameSettings->DifficultySettingsCollection().back().Get());
+    Step();
+
+    const std::optional<std::string> stored = StoredTree();
+    ExpectReplies({
+        {"selectspawnpoint", "select spawn point first"},
+        {"pos", "select spawn point first"},
+        {"pos 1 2", "select spawn point first"},
+        {"selectdifficultysettings", "select difficulty first"},
+        {"bossspawnrate", "select difficulty first"},
+        {"aliensplittedcount 3", "select difficulty first"},
+    });
+    EXPECT_EQ(StoredTree(), stored);
 }
 
 TEST_F(TuningCommandsTest, AnyLineGetsAReplyAndLeavesTheStoreReadable)

@@ -80,6 +80,15 @@ T& PickByName(std::string_view noun, const std::vector<Ref<T>>& objects, std::st
     return *object;
 }
 
+/// An object that was selected counts as not selected once it has gone.
+template <class T>
+const T& RequireLiving(const Ref<T>& selected, std::string_view advice)
+{
+    if (!selected)
+        throw Refusal("{}", advice);
+    return *selected;
+}
+
 template <class Record>
 const TuningSelection::Selected<Record>& RequireSelected(const TuningSelection::Selected<Record>& selected,
                                                          std::string_view advice)
@@ -88,6 +97,10 @@ const TuningSelection::Selected<Record>& RequireSelected(const TuningSelection::
         throw Refusal("{}", advice);
     return selected;
 }
+
+constexpr std::string_view SelectStageFirst = "select_stage [stage_index] first";
+constexpr std::string_view SelectSpawnPointFirst = "select spawn point first";
+constexpr std::string_view SelectDifficultyFirst = "select difficulty first";
 
 std::string SelectionIs(std::string_view noun, std::string_view name)
 {
@@ -226,31 +239,32 @@ const TuningSelection::Selected<RandowWaveOverrides>& TuningSelection::WaveRecor
     return SelectedWave();
 }
 
+// The record is selected with its object, so that one test of the object answers for both.
 const TuningSelection::Selected<SpawnPointOverrides>& TuningSelection::SpawnPointRecord() const
 {
-    return RequireSelected(_selectedSpawnPointOverrides, "select spawn point first");
+    RequireLiving(_selectedSpawnPoint, SelectSpawnPointFirst);
+    return _selectedSpawnPointOverrides;
 }
 
 const TuningSelection::Selected<DifficultySettingsOverrides>& TuningSelection::DifficultyRecord() const
 {
-    return RequireSelected(_selectedDifficultySettingsOverrides, "select difficulty first");
+    RequireLiving(_selectedDifficultySettings, SelectDifficultyFirst);
+    return _selectedDifficultySettingsOverrides;
 }
 
 const PointSpawnArea& TuningSelection::SpawnPoint() const
 {
-    return *_selectedSpawnPoint;
+    return RequireLiving(_selectedSpawnPoint, SelectSpawnPointFirst);
 }
 
 const DifficultySettings& TuningSelection::Difficulty() const
 {
-    return *_selectedDifficultySettings;
+    return RequireLiving(_selectedDifficultySettings, SelectDifficultyFirst);
 }
 
 const Stage& TuningSelection::SelectedStage() const
 {
-    if (!_selectedStage)
-        throw Refusal("select_stage [stage_index] first");
-    return *_selectedStage;
+    return RequireLiving(_selectedStage, SelectStageFirst);
 }
 
 const TuningSelection::Selected<RandowWaveOverrides>& TuningSelection::SelectedWave() const

@@ -53,7 +53,7 @@ public:
     const Selected<SpawnPointOverrides>& SpawnPointRecord() const;
     const Selected<DifficultySettingsOverrides>& DifficultyRecord() const;
 
-    // The objects that the last two records tune.
+    // The objects that the last two records tune. Refused when they have gone since they were selected.
     const PointSpawnArea& SpawnPoint() const;
     const DifficultySettings& Difficulty() const;
 
