@@ -19,22 +19,29 @@ struct WaveExploState
     Ref<WaveExploPostProcessing> postProcessing;
 };
 
+/// Made by whichever instance needs it first, however that instance came to be, and kept for the others.
+Material& SharedMaterial()
+{
+    Ref<Material>& material = PerEngine<WaveExploState>().material;
+    if (!material)
+        material = Material::FromShader("Custom/WaveExplo");
+    return *material;
+}
+
 } // namespace
 
 WaveExploPostProcessing& WaveExploPostProcessing::Get()
 {
-    auto& [material, postProcessing] = PerEngine<WaveExploState>();
+    Ref<WaveExploPostProcessing>& postProcessing = PerEngine<WaveExploState>().postProcessing;
     if (!postProcessing)
         postProcessing = Ref(Camera::Main())->Owner().Add<WaveExploPostProcessing>();
-    if (!material)
-        material = Material::FromShader("Custom/WaveExplo");
     return *postProcessing;
 }
 
 void WaveExploPostProcessing::SetRadius(float radius)
 {
     _radius = radius;
-    PerEngine<WaveExploState>().material->SetFloat("_Radius", radius);
+    SharedMaterial().SetFloat("_Radius", radius);
 }
 
 void WaveExploPostProcessing::StartIt(Vector2 center)
@@ -43,7 +50,7 @@ void WaveExploPostProcessing::StartIt(Vector2 center)
     constexpr float finalRadius = 1.34F;
     constexpr float duration = 2;
 
-    Material& material = *PerEngine<WaveExploState>().material;
+    Material& material = SharedMaterial();
     material.SetFloat("_CenterX", center.x + 0.5F);
     material.SetFloat("_CenterY", center.y + 0.5F);
     SetRadius(0);
@@ -56,7 +63,7 @@ void WaveExploPostProcessing::StartIt(Vector2 center)
 
 const Material* WaveExploPostProcessing::EffectMaterial() const
 {
-    return PerEngine<WaveExploState>().material.Get();
+    return &SharedMaterial();
 }
 
 } // namespace Ravelmor

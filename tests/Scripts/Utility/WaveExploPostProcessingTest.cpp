@@ -109,5 +109,17 @@ TEST_F(WaveExploPostProcessingTest, ASecondRingIsNotCutShortByTheFirst)
     EXPECT_NEAR(WaveExploPostProcessing::Get().Radius(), 0.67, 0.02);
 }
 
+TEST_F(WaveExploPostProcessingTest, AnEffectPlacedOnTheCameraPlaysWithTheSharedMaterial)
+{
+    WaveExploPostProcessing& placed = camera.Add<WaveExploPostProcessing>();
+    placed.StartIt({0, 0});
+    RunFor(1);
+
+    const Material* material = placed.EffectMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NEAR(material->Float("_Radius"), 0.67, 0.02);
+    EXPECT_EQ(WaveExploPostProcessing::Get().EffectMaterial(), material);
+}
+
 } // namespace
 } // namespace Ravelmor
