@@ -71,8 +71,9 @@ void Bullet::FindBulletHits()
     _findHitsOnlyOnSpawnDone = true;
     _destroyedAliens.clear();
 
-    // The pool may send a dead alien back while a wave is still on its way, and that is a new target.
-    std::erase_if(_hitAliens, [](const Ref<Alien>& alien) { return !alien->IsLiving(); });
+    // The pool may send a dead alien back while a wave is still on its way, and that is a new target. One that has
+    // gone is no target at all.
+    std::erase_if(_hitAliens, [](const Ref<Alien>& alien) { return !alien || !alien->IsLiving(); });
 }
 
 GameCamera& Bullet::LevelCamera() const

@@ -6,6 +6,7 @@
 #include "Scripts/Weapon/WeaponCharging.h"
 #include "platform/Core/Time.h"
 #include "platform/Scene/ComponentRegistry.h"
+#include "platform/Scene/Destroy.h"
 #include "tests/Scripts/Combat/CombatTest.h"
 
 namespace Ravelmor
@@ -115,6 +116,21 @@ TEST_F(WaveWeaponsTest, AnAlienThatComesBackFromThePoolIsNewToAWave)
     Respawn(alien, Sky + Vector2(0, 300));
     RunUntilNoBulletIsLeft();
     EXPECT_FALSE(alien.IsRunning());
+}
+
+TEST_F(WaveWeaponsTest, AWaveGoesOnPastAnAlienThatHasGoneSinceItWasHit)
+{
+    Tuning(AlienTypeEnum::BasicNoSplit).Health = 100;
+    Alien& low = Spawn(AlienTypeEnum::BasicNoSplit, {20, 100});
+    const Alien& high = Spawn(AlienTypeEnum::BasicNoSplit, Sky + Vector2(0, 300));
+    FireWave(*Roster().DeathWave);
+    RunUntil([&] { return low.Health() < 100; });
+
+    // Given back to the pool alive, and destroyed there by someone else.
+    CurrentLevel().OnAlienDisabled(low);
+    Destroy(&low.Owner());
+    RunUntilNoBulletIsLeft();
+    EXPECT_EQ(high.Health(), 100 - WaveDamage);
 }
 
 TEST_F(WaveWeaponsTest, TheDeathWavesSoundEndsWithTheLevel)
