@@ -7,6 +7,17 @@
 namespace Ravelmor
 {
 
+namespace
+{
+
+/// A value outside the table of keys goes by its number, so that the pool reports it as a key that it lacks.
+std::string PoolKeyOf(AlienTypeEnum type)
+{
+    return AlienTypeEnumConverter::ToTemplateKey(type).value_or(std::to_string(static_cast<int>(type)));
+}
+
+} // namespace
+
 Alien& AlienSpawner::SpawnAlien(std::string_view templateKey, Vector2 position)
 {
     Alien& alien = CreateAlien(std::string(templateKey));
@@ -17,7 +28,7 @@ Alien& AlienSpawner::SpawnAlien(std::string_view templateKey, Vector2 position)
 
 Alien& AlienSpawner::SpawnAlien(AlienTypeEnum type, Vector2 position)
 {
-    return SpawnAlien(AlienTypeEnumConverter::ToTemplateKey(type).value(), position);
+    return SpawnAlien(PoolKeyOf(type), position);
 }
 
 Alien& AlienSpawner::SpawnAlien(AlienTypeEnum type, const SpawnArea& area)
