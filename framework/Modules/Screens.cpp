@@ -32,9 +32,9 @@ bool Screens::SetScreenActive(Type screenType, bool value, float defferActivatio
     return true;
 }
 
-void Screens::DeactivateActiveScreens(float defferDeactivationTime)
+RoutineId Screens::DeactivateActiveScreens(float defferDeactivationTime)
 {
-    StartRoutine(SwitchOffAllAfter(defferDeactivationTime));
+    return StartRoutine(SwitchOffAllAfter(defferDeactivationTime));
 }
 
 void Screens::OnScreenSetActive(Type screenType, bool value)

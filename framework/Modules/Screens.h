@@ -43,8 +43,8 @@ public:
     bool SetScreenActive(Type screenType, bool value, float defferActivationTime = 0, float defferDeactivationTime = 0,
                          std::vector<Type> skipScreenTypes = {}, bool changeActiveState = true);
 
-    /// Switches every screen off without raising an event.
-    void DeactivateActiveScreens(float defferDeactivationTime = 0);
+    /// Switches every screen off without raising an event. The Routine that does so may be stopped while it waits.
+    RoutineId DeactivateActiveScreens(float defferDeactivationTime = 0);
 
     /// How a screen reports that it has been switched.
     void OnScreenSetActive(Type screenType, bool value);

@@ -3,6 +3,8 @@
 #include "platform/Core/EngineLog.h"
 #include "platform/Scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Olvane::Platform
 {
 
@@ -22,11 +24,13 @@ RoutineId RoutineScheduler::Start(SceneComponent& owner, Routine routine)
     return id;
 }
 
-void RoutineScheduler::Stop(RoutineId id)
+bool RoutineScheduler::Stop(RoutineId id)
 {
-    for (Entry& entry : _entries)
-        if (entry.id == id)
-            entry.isStopped = true;
+    const auto entry = std::ranges::find(_entries, id, &Entry::id);
+    if (entry == _entries.end() || entry->HasEnded())
+        return false;
+    entry->isStopped = true;
+    return true;
 }
 
 void RoutineScheduler::RunPass(bool isEndOfFrame)

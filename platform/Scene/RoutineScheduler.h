@@ -13,7 +13,8 @@ class RoutineScheduler
 {
 public:
     RoutineId Start(SceneComponent& owner, Routine routine);
-    void Stop(RoutineId id);
+    /// False when the Routine had already ended.
+    bool Stop(RoutineId id);
 
     void ResumeFrameRoutines() { RunPass(false); }
     void ResumeEndOfFrameRoutines() { RunPass(true); }

@@ -23,9 +23,9 @@ RoutineId SceneComponent::StartRoutine(Routine routine)
     return PerEngine<RoutineScheduler>().Start(*this, std::move(routine));
 }
 
-void SceneComponent::StopRoutine(RoutineId id)
+bool SceneComponent::StopRoutine(RoutineId id)
 {
-    PerEngine<RoutineScheduler>().Stop(id);
+    return PerEngine<RoutineScheduler>().Stop(id);
 }
 
 void SceneComponent::OnFixedStep()

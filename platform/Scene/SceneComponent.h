@@ -30,7 +30,9 @@ public:
 
     /// Runs the Routine up to its first wait. It ends when this component is destroyed or its object is deactivated.
     RoutineId StartRoutine(Routine routine);
-    static void StopRoutine(RoutineId id);
+
+    /// False when the Routine had already ended, or none was started under that id.
+    static bool StopRoutine(RoutineId id);
 
 protected:
     SceneComponent() = default;

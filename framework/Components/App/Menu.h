@@ -2,12 +2,14 @@
 
 #include "framework/Prelude.h"
 #include "platform/Core/Type.h"
+#include "platform/Scene/Routine.h"
 
 namespace Olvane::Engine
 {
 
-/// The application's menu state. Entering it shows its first screen, and leaving it switches every screen off. While
-/// it is entered, the UI hears of the application timer's pauses.
+/// The application's menu state. Entering it shows its first screen, and leaving it switches every screen off, after a
+/// delay if one is set; entering again within that delay calls the leaving off. While it is entered, the UI hears of
+/// the application timer's pauses.
 class Menu final
 {
 public:
@@ -30,6 +32,9 @@ public:
 private:
     void Enter(bool isGamePaused);
     void Leave();
+
+    /// False when no leaving is waiting to switch the screens off.
+    bool CancelPendingLeaving();
     static void OnAppTimerPaused(bool pauseStatus);
 
     bool _isActive = false;
@@ -37,6 +42,7 @@ private:
     Type _pausedActiveScreenType;
     float _defferScreenDeactivationTime = 0;
     SubscriptionId _pauseRelay = SubscriptionId::None;
+    RoutineId _pendingLeaving = RoutineId::None;
 };
 
 } // namespace Olvane::Engine

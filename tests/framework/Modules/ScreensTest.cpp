@@ -9,6 +9,8 @@ namespace Olvane::Engine
 namespace
 {
 
+using testing::ElementsAreArray;
+
 class ScreensTest : public FrameworkTest
 {
 protected:
@@ -127,6 +129,43 @@ TEST_F(ScreensTest, LeavingTheMenuSwitchesAllOffWithoutAnEvent)
     RunFor(1);
     EXPECT_THAT(Journal::Take(), ElementsAre("HomePage off", "TopPage off"));
     EXPECT_TRUE(screens->IsScreenPrevious<TopPage>());
+}
+
+TEST_F(ScreensTest, EnteringTheMenuBeforeItsDelayedLeavingCancelsThatAndShowsTheFirstScreen)
+{
+    struct Case
+    {
+        bool leftFromOptions;
+        std::vector<std::string> onEntry;
+    };
+    for (const auto& [leftFromOptions, onEntry] : {
+             Case{false, {}},
+             Case{true,
+                  {"leaving OptionsPage", "OptionsPage off", "HomePage on", "activated HomePage",
+                   "deactivated OptionsPage"}},
+         })
+    {
+        SCOPED_TRACE(leftFromOptions ? "left from the options" : "left from home");
+        RestartEngine();
+        BootToHome();
+        if (leftFromOptions)
+            screens->SetScreenActive<OptionsPage>(true);
+        Journal::Take();
+        app->Menu().SetDefferScreenDeactivationTime(1);
+
+        app->Menu().SetActive(false);
+        RunFor(0.5);
+        app->Menu().SetActive(true);
+        EXPECT_THAT(Journal::Take(), ElementsAreArray(onEntry));
+        RunFor(1);
+        EXPECT_THAT(Journal::Take(), IsEmpty());
+        EXPECT_THAT(screens->GetActiveScreens(), ElementsAre(screens->GetScreen<HomePage>()));
+        EXPECT_THAT(logged, IsEmpty());
+
+        app->Menu().SetActive(false);
+        RunFor(1);
+        EXPECT_THAT(Journal::Take(), ElementsAre("HomePage off"));
+    }
 }
 
 TEST_F(ScreensTest, AScreenMayPassStraightOnToAnother)

@@ -90,6 +90,23 @@ TEST_F(RoutineTest, ARoutineMayEndItselfInAnyWay)
     }
 }
 
+TEST_F(RoutineTest, StoppingTellsWhetherTheRoutineWasStillUnderWay)
+{
+    const auto start = [&] { return owner.StartRoutine(After(Wait::NextFrame(), [] {})); };
+    const RoutineId waiting = start();
+    EXPECT_TRUE(SceneComponent::StopRoutine(waiting));
+    EXPECT_FALSE(SceneComponent::StopRoutine(waiting));
+
+    const RoutineId finished = start();
+    Step();
+    EXPECT_FALSE(SceneComponent::StopRoutine(finished));
+
+    const RoutineId interrupted = start();
+    owner.Owner().SetActive(false);
+    EXPECT_FALSE(SceneComponent::StopRoutine(interrupted));
+    EXPECT_FALSE(SceneComponent::StopRoutine(RoutineId::None));
+}
+
 TEST_F(RoutineTest, ARoutineIsNotResumedWhenItsOwnPredicateHasEndedIt)
 {
     const auto endOwner = [&] {
