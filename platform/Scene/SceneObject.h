@@ -47,7 +47,8 @@ public:
     /// Counts its deactivations, so that work can tell that it was interrupted.
     std::uint32_t DeactivationCount() const { return _deactivationCount; }
 
-    /// Lets the object and its descendants survive loads that replace the scenes.
+    /// Lets a root and its descendants survive loads that replace the scenes. A marked child has no fate of its own:
+    /// it lives and dies with its root, and the mark takes effect only once the child is made a root itself.
     void KeepAcrossLoads();
 
     SceneObject* Parent() const { return _parent; }

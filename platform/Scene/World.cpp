@@ -182,8 +182,6 @@ void World::DestroyNow(Object& object)
 
 void World::EmptyScenes(std::span<Scene* const> scenes)
 {
-    for (const SceneObject* root : RootsOf(scenes))
-        RescueKeptDescendants(*root);
     for (auto roots = RootsOf(scenes); !roots.empty(); roots = RootsOf(scenes))
         DestroyTrees(roots);
 }
@@ -300,17 +298,6 @@ void World::LinkAsRoot(SceneObject& object, Scene& scene)
 {
     object._scene = &scene;
     scene._roots.push_back(&object);
-}
-
-void World::RescueKeptDescendants(const SceneObject& object)
-{
-    for (SceneObject* child : std::vector(object._children))
-    {
-        if (child->_isKept)
-            child->SetParent(nullptr);
-        else
-            RescueKeptDescendants(*child);
-    }
 }
 
 } // namespace Olvane::Platform

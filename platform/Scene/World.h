@@ -29,13 +29,17 @@ public:
     void BuildScene(Scene& scene, const std::function<void()>& build);
 
     static void Reparent(SceneObject& object, SceneObject* parent);
+
+    /// A marked root moves to the kept scene. A marked child stays in its tree until it is made a root, and only then
+    /// moves there; a kept root that is put under another object goes with that object's tree.
     static void KeepAcrossLoads(SceneObject& object);
 
     void MarkForDestruction(Object& object) { _marked.emplace_back(object); }
     void DestroyMarked();
     void DestroyNow(Object& object);
 
-    /// Destroys all that these scenes hold, except what is kept across loads.
+    /// Destroys every tree of these scenes whole, down to children that carry the kept mark; what is kept lies in the
+    /// kept scene, apart from them.
     void EmptyScenes(std::span<Scene* const> scenes);
     void DestroyEverything();
 
@@ -56,7 +60,6 @@ private:
     static void CondemnTree(SceneObject& object);
     static void Unlink(SceneObject& object);
     static void LinkAsRoot(SceneObject& object, Scene& scene);
-    static void RescueKeptDescendants(const SceneObject& object);
 
     /// Indexed by the slot of the object's handle.
     std::vector<std::unique_ptr<Object>> _living;

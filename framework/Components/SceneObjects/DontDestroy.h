@@ -6,7 +6,7 @@
 namespace Olvane::Engine
 {
 
-/// Lets its object survive scene loads.
+/// Lets its object survive scene loads. That holds for a root object; a child goes with its root.
 class DontDestroy : public SceneComponent
 {
 private:

@@ -12,13 +12,20 @@ using SceneTest = ProbeTest;
 TEST_F(SceneTest, AReplacingLoadSparesOnlyWhatIsKept)
 {
     Ref<SceneObject> keptRoot;
+    Ref<SceneObject> childOfKept;
     Ref<SceneObject> keptChild;
+    Ref<SceneObject> detachedChild;
     LoadScene([&](Scene& scene) {
         keptRoot = scene.CreateObject("kept");
         keptRoot->KeepAcrossLoads();
-        keptChild = AddProbe(scene.CreateObject("old")).Owner().CreateChild("kept child");
+        childOfKept = keptRoot->CreateChild("child of kept");
+        SceneObject& old = AddProbe(scene.CreateObject("old")).Owner();
+        keptChild = old.CreateChild("kept child");
         keptChild->KeepAcrossLoads();
+        detachedChild = old.CreateChild("detached child");
+        detachedChild->KeepAcrossLoads();
     });
+    detachedChild->SetParent(nullptr);
     SceneManager& scenes = SceneManager::Current();
     scenes.SceneUnloaded.Subscribe([&](const std::string& name) { trace += " -" + name; });
     scenes.SceneLoaded.Subscribe([&](const std::string& name) { trace += " +" + name; });
@@ -33,7 +40,9 @@ TEST_F(SceneTest, AReplacingLoadSparesOnlyWhatIsKept)
 
     EXPECT_EQ(trace, "old.disable old.destroy -Test new.awaken new.enable +Second +Third new.start new.frame new.late");
     EXPECT_TRUE(keptRoot && keptRoot->IsActiveInScene());
-    EXPECT_TRUE(keptChild && keptChild->IsActiveInScene());
+    EXPECT_TRUE(childOfKept && childOfKept->IsActiveInScene());
+    EXPECT_TRUE(detachedChild && detachedChild->IsActiveInScene());
+    EXPECT_FALSE(keptChild);
     EXPECT_EQ(scenes.ActiveScene().Name(), "Second");
     EXPECT_EQ(scenes.ActiveScene().Roots().size(), 1U);
 }
