@@ -1,6 +1,5 @@
 #include "framework/Modules/Audio.h"
 
-#include "framework/Components/SceneObjects/DontDestroy.h"
 #include "platform/Audio/AudioMixerGroup.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Core/Random.h"
@@ -211,7 +210,6 @@ Audio::PooledSource& Audio::TakeSource(AudioType type)
 Audio::PooledSource& Audio::AddSource(Channel& channel)
 {
     SceneObject& object = Owner().CreateChild(fmt::format("{}{}", channel.sourceName, channel.pool.size() + 1));
-    object.Add<DontDestroy>();
     auto& source = object.Add<AudioSource>();
     if (channel.mixerGroup)
         source.SetMixerGroup(channel.mixerGroup->Item1().Get());

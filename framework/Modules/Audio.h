@@ -19,7 +19,8 @@ inline namespace Modules
 {
 
 /// Plays clips by name or group from three libraries. Each type of audio has its own volume and its own growing pool
-/// of sources, and is asked every third frame which of its clips have stopped.
+/// of sources, and is asked every third frame which of its clips have stopped. The sources are children of the
+/// module's object, so they go when it goes, and what they play stops with them.
 class Audio final : public BehaviourAwareSingleton<Audio>
 {
 public:

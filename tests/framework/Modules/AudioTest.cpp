@@ -1,5 +1,6 @@
 #include "framework/Modules/Audio.h"
 
+#include "framework/Components/SceneObjects/DontDestroy.h"
 #include "platform/Audio/AudioMixerGroup.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Core/Time.h"
@@ -193,6 +194,26 @@ TEST_F(AudioTest, MusicFadesInRealTimeAndIsThenLeftAlone)
     audio->FadeMusic(0, 0.25);
     Step(1, 0);
     EXPECT_EQ(audio->MusicVolume(), 0.25);
+}
+
+TEST_F(AudioTest, TheSourcesGoWithTheModulesObjectAndOnlyWithIt)
+{
+    audio->PlayClipFromLibrary(Music, "theme");
+    const Ref<AudioSource> music = Source("musicAudioSource1");
+    LoadScene(
+        [](Scene& scene) {
+            SceneObject& object = scene.CreateObject("Audio");
+            object.Add<DontDestroy>();
+            object.Add<Audio>().MusicClipLibrary = LibraryOf({"theme"});
+        },
+        "Kept");
+    EXPECT_FALSE(audio || music);
+
+    audio = Audio::Instance();
+    audio->PlayClipFromLibrary(Music, "theme");
+    const Ref<AudioSource> keptMusic = Source("musicAudioSource1");
+    LoadScene([](Scene&) {}, "Silent");
+    EXPECT_TRUE(audio && keptMusic && keptMusic->IsPlaying());
 }
 
 TEST_F(AudioTest, AMixerGroupTakesOverTheVolume)
