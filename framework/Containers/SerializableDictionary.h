@@ -11,8 +11,8 @@
 namespace Olvane::Engine::Containers
 {
 
-/// Holds a dictionary, and stores it as two parallel arrays. It has none until it is loaded or made by
-/// `CreateAndAssign`.
+/// Holds a dictionary, and stores it as two parallel arrays, "_keys" and "_values". It has none until it is loaded or
+/// made by `CreateAndAssign`.
 template <class K, class V>
 class SerializableDictionary
 {
@@ -39,8 +39,8 @@ public:
         // Arrays left over from being written must not stand in for ones that the data lacks.
         if (archive.IsReading())
             DropArrays();
-        archive.Field("Keys", _keys);
-        archive.Field("Values", _values);
+        archive.Field("_keys", _keys);
+        archive.Field("_values", _values);
     }
 
     /// Having no dictionary is stored like having an empty one.

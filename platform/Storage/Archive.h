@@ -31,9 +31,11 @@ concept Record = requires(T& value, Archive& archive) { value.Serialize(archive)
 template <class T>
 concept TextKeyedMap = !Record<T> && std::same_as<typename T::key_type, std::string>;
 
-/// Carries values to or from JSON, so that one `Serialize` function serves both ways. In reading, what is missing or
-/// null keeps the value that it has and a null entry of a list or map is left out; only an optional or a `Ref` takes
-/// null as its value. Vectors and colours are arrays of numbers, and a colour may be "#RRGGBB" or "#RRGGBBAA".
+/// Carries values to or from JSON, so that one `Serialize` function serves both ways. In reading, a member that is
+/// missing or null keeps the value that it has; only an optional or a `Ref` takes null as its value. A null entry of a
+/// list or map, where the entry cannot be null, is a mistake in authored data, so that parallel lists never come out
+/// uneven; in stored data it is left out. Vectors and colours are arrays of numbers, and a colour may be "#RRGGBB" or
+/// "#RRGGBBAA".
 class Archive
 {
 public:
@@ -74,6 +76,7 @@ protected:
     Archive() = default;
 
     virtual bool HoldsNull() const { return false; }
+    virtual bool LeavesOutNullEntries() const { return true; }
     virtual bool HoldsText() const { return false; }
 
     virtual void Transfer(bool& value) = 0;
@@ -101,6 +104,13 @@ private:
     bool IsAbsent() const
     {
         return (Record<T> || !IsNullable<T>)&&HoldsNull();
+    }
+
+    /// An entry that is not read, so that reading it does not report it.
+    template <class T>
+    bool IsLeftOut() const
+    {
+        return IsAbsent<T>() && LeavesOutNullEntries();
     }
 
     template <class Integer>
@@ -182,7 +192,7 @@ private:
         for (std::size_t index = 0; index < count; ++index)
         {
             EnterElement(index);
-            if (!IsAbsent<T>())
+            if (!IsLeftOut<T>())
                 Transfer(IsReading() ? list.emplace_back() : list[index]);
             Leave();
         }
@@ -207,7 +217,7 @@ private:
         for (const std::string& key : Keys())
         {
             EnterMember(key);
-            if (!IsAbsent<typename Map::mapped_type>())
+            if (!IsLeftOut<typename Map::mapped_type>())
                 Transfer(map[key]);
             Leave();
         }

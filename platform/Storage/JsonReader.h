@@ -28,6 +28,7 @@ private:
     };
 
     bool HoldsNull() const override;
+    bool LeavesOutNullEntries() const override { return !_document.IsAuthored(); }
     bool HoldsText() const override;
 
     void Transfer(bool& value) override;

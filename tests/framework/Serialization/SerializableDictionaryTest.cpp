@@ -25,6 +25,31 @@ TEST(SerializableDictionaryTest, LoadsEvenArraysInOrderAndIgnoresAnyOthers)
     EXPECT_THAT(loaded(R"({"m_keys": [1]})"), ElementsAre(Pair(0, "old")));
 }
 
+using AuthoredDictionaryTest = Testing::EngineTest;
+
+TEST_F(AuthoredDictionaryTest, ANullKeyOrTextIsReportedWithTheFileAndTheKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"clips": {"m_keys": [1, null, 3], "m_values": ["a", "b", "c"]}})", "audio.json: clips.m_keys[1]"},
+        {R"({"clips": {"m_keys": [1, 2, 3], "m_values": ["a", null, "c"]}})", "audio.json: clips.m_values[1]"},
+    };
+    for (const auto& [json, place] : cases)
+        EXPECT_THAT([&] { DataFile::Parse("audio.json", json)["clips"].As<IntStringDictionary>(); },
+                    testing::ThrowsMessage<DataException>(testing::HasSubstr(place)))
+            << json;
+}
+
+TEST_F(AuthoredDictionaryTest, ANullReferenceKeepsItsPlace)
+{
+    const auto sprites = DataFile::Parse("sprites.json", R"({"m_keys": ["none", "basic"],
+                                                             "m_values": [null, "aliens/basic"]})")
+                             .As<StringSpriteDictionary>();
+
+    EXPECT_EQ(sprites.Count(), 2);
+    EXPECT_FALSE(sprites.At("none"));
+    EXPECT_EQ(sprites.At("basic").Get(), &Sprite::Find("aliens/basic"));
+}
+
 TEST(SerializableDictionaryTest, WritesItsValuesBareOrWrapped)
 {
     EXPECT_EQ(Json::Write(StringStringDictionary()), R"({"m_keys":[],"m_values":[]})");

@@ -198,6 +198,8 @@ TEST_F(DataFileTest, AMistakeNamesTheFileAndTheKey)
         {R"({"a": {"Paint": "#12345G"}})", "ships.json: a.Paint: expected a colour"},
         {R"({"a": {"Home": [1]}})", "ships.json: a.Home: expected 2 numbers"},
         {R"({"a": {"Picture": "nothing"}})", "ships.json: a.Picture: there is no resource 'nothing'"},
+        {R"({"a": {"Spares": [{}, null, {}]}})", "ships.json: a.Spares[1]: expected an object"},
+        {R"({"a": {"Turrets": {"aft": null}}})", "ships.json: a.Turrets.aft: expected an object"},
         {R"({"a": {"Crew": 1, "Crew": 2}})", "ships.json: the key 'Crew' is repeated"},
         {R"({"b": {}})", "ships.json: the key 'a' is missing"},
         {"{\n\"a\" {}}", "ships.json: parse error at line 2"},
