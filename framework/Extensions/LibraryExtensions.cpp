@@ -1,6 +1,6 @@
 #include "framework/Extensions/LibraryExtensions.h"
 
-#include <locale>
+#include "platform/Core/Utf8.h"
 
 namespace Olvane::Engine::LibraryExtensions
 {
@@ -13,16 +13,12 @@ float ModAngle(int angle)
 
 std::string ToLowerFirstChar(std::string text)
 {
-    if (!text.empty())
-        text.front() = std::tolower(text.front(), std::locale::classic());
-    return text;
+    return Platform::Utf8::LowerFirstLetter(std::move(text));
 }
 
 std::string ToUpperFirstChar(std::string text)
 {
-    if (!text.empty())
-        text.front() = std::toupper(text.front(), std::locale::classic());
-    return text;
+    return Platform::Utf8::UpperFirstLetter(std::move(text));
 }
 
 } // namespace Olvane::Engine::LibraryExtensions

@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Operations on numbers and texts. Case is that of ASCII.
+/// Operations on numbers and texts. Texts are UTF-8, and case is that of every script.
 namespace Olvane::Engine::LibraryExtensions
 {
 

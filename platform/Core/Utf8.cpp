@@ -1,10 +1,39 @@
 #include "platform/Core/Utf8.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 
 namespace Olvane::Platform::Utf8
 {
+
+namespace
+{
+
+/// Changes the first character when `isOfCase` holds for it. A text that begins with a malformed character stays.
+std::string ChangeFirstLetter(std::string text, UBool (*isOfCase)(UChar32), UChar32 (*change)(UChar32))
+{
+    if (text.empty())
+        return text;
+    const auto available = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), U8_MAX_LENGTH));
+    std::int32_t end = 0;
+    UChar32 first = 0;
+    U8_NEXT(text.data(), end, available, first);
+    if (first < 0 || isOfCase(first) == 0)
+        return text;
+
+    std::array<char, U8_MAX_LENGTH> changed{};
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(changed.data(), length, change(first));
+    text.replace(0, static_cast<std::size_t>(end), changed.data(), static_cast<std::size_t>(length));
+    return text;
+}
+
+} // namespace
 
 char32_t Next(std::string_view text, std::size_t& offset)
 {
@@ -29,6 +58,30 @@ char32_t Next(std::string_view text, std::size_t& offset)
         return ReplacementCharacter;
     offset += length - 1;
     return character;
+}
+
+std::size_t Length(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, std::not_fn(IsContinuation)));
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t started = 0; end < text.size(); ++end)
+        if (!IsContinuation(text[end]) && started++ == count)
+            break;
+    return text.substr(0, end);
+}
+
+std::string LowerFirstLetter(std::string text)
+{
+    return ChangeFirstLetter(std::move(text), u_isupper, u_tolower);
+}
+
+std::string UpperFirstLetter(std::string text)
+{
+    return ChangeFirstLetter(std::move(text), u_islower, u_toupper);
 }
 
 } // namespace Olvane::Platform::Utf8

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Olvane::Platform::Utf8
@@ -16,5 +17,18 @@ constexpr bool IsContinuation(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
 }
+
+/// The number of characters, each counted by its first byte.
+std::size_t Length(std::string_view text);
+
+/// The first `count` characters, or the whole text when it has fewer. It never ends within a character.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
+/// The text with its first character lowered when that is an upper-case letter, in any script, and otherwise as it is.
+/// The lowered character may take more or fewer bytes than before.
+std::string LowerFirstLetter(std::string text);
+
+/// The text with its first character raised when that is a lower-case letter, and otherwise as it is.
+std::string UpperFirstLetter(std::string text);
 
 } // namespace Olvane::Platform::Utf8

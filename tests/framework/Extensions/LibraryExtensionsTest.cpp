@@ -15,14 +15,26 @@ TEST(LibraryExtensionsTest, AnglesOfEitherSignAreReducedToOneTurn)
         EXPECT_EQ(ModAngle(angle), reduced) << angle;
 }
 
-TEST(LibraryExtensionsTest, OnlyALeadingLetterChangesCase)
+TEST(LibraryExtensionsTest, OnlyALeadingLetterChangesCaseInAnyScript)
 {
-    EXPECT_EQ(ToLowerFirstChar("ABC"), "aBC");
-    EXPECT_EQ(ToUpperFirstChar("abc"), "Abc");
-    for (const char* unchanged : {"", "1aB", "éÉ"})
+    struct Case
     {
-        EXPECT_EQ(ToLowerFirstChar(unchanged), unchanged);
-        EXPECT_EQ(ToUpperFirstChar(unchanged), unchanged);
+        const char* text;
+        const char* lowered;
+        const char* raised;
+    };
+    const Case cases[] = {
+        {"ABC", "aBC", "ABC"},    {"abc", "abc", "Abc"},
+        {"a", "a", "A"},          {"École", "école", "École"},
+        {"été", "été", "Été"},    {"ωμέγα", "ωμέγα", "Ωμέγα"},
+        {"ıx", "ıx", "Ix"},       {"", "", ""},
+        {"1aB", "1aB", "1aB"},    {"ß", "ß", "ß"},
+        {"\xC3", "\xC3", "\xC3"}, {"\xFF\xFE", "\xFF\xFE", "\xFF\xFE"},
+    };
+    for (const auto& [text, lowered, raised] : cases)
+    {
+        EXPECT_EQ(ToLowerFirstChar(text), lowered) << text;
+        EXPECT_EQ(ToUpperFirstChar(text), raised) << text;
     }
 }
 
