@@ -4,6 +4,7 @@
 #include "framework/Modules/Overlays.h"
 #include "platform/Animation/Animator.h"
 #include "platform/Core/Time.h"
+#include "platform/Core/Utf8.h"
 #include "platform/Storage/Archive.h"
 #include "platform/UI/TextLabel.h"
 
@@ -59,8 +60,8 @@ void BossInfo::OnFrame()
 
     const float remaining = _remainingTime - Time::UnscaledFrameTime();
     const float typedShare = std::clamp(1 - remaining / TypingTime(), 0.0F, 1.0F);
-    const auto typedLength = static_cast<std::size_t>(static_cast<float>(_infoText.size()) * typedShare);
-    Text->SetText(std::string_view(_infoText).substr(0, typedLength));
+    const auto typedLength = static_cast<std::size_t>(static_cast<float>(Utf8::Length(_infoText)) * typedShare);
+    Text->SetText(Utf8::FirstCharacters(_infoText, typedLength));
 
     if (remaining > 0)
     {
@@ -79,7 +80,7 @@ void BossInfo::OnBossInfoClosedEvent()
 
 float BossInfo::TypingTime() const
 {
-    return CharacterTime * static_cast<float>(_infoText.size());
+    return CharacterTime * static_cast<float>(Utf8::Length(_infoText));
 }
 
 void BossInfo::StopTyping()

@@ -197,6 +197,19 @@ TEST_F(HudTest, TheBossWarningTypesInRealTimeAndStartsOverForASecondBoss)
     EXPECT_EQ(warning->Animator->CurrentStateName(), "close");
 }
 
+TEST_F(HudTest, TheBossWarningTypesCharactersNotBytes)
+{
+    warning->SetActive(true);
+    warning->ShowText("été!");
+    warning->StartTypingEvent();
+    RunFor(0.15);
+    EXPECT_EQ(warning->Text->Text(), "é");
+
+    RunFor(0.3);
+    EXPECT_EQ(warning->Text->Text(), "été!");
+    EXPECT_EQ(warning->Animator->CurrentStateName(), "close");
+}
+
 TEST_F(HudTest, AHealthBarShrinksAndChangesColourWithTheHealth)
 {
     SceneObject& object = SceneObject::Create("bar");
