@@ -23,7 +23,17 @@ public:
     void OnFireButtonClick();
 
 protected:
+    void OnStarted() override;
     void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void FollowCharging(bool follow);
+
+    // The meter's turns. The fill, which follows the charge every frame, already shows them.
+    void OnChargingStarted() {}
+    void OnChargingStopped() {}
+    void OnChargingReset() {}
 };
 
 } // namespace Ravelmor

@@ -17,7 +17,16 @@ public:
     Ref<Ravelmor::LaserLoader> LaserLoader;
 
 protected:
+    void OnStarted() override;
     void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void FollowCharging(bool follow);
+
+    // The meter's turns. The loader, which follows the charge every frame, already shows them.
+    void OnChargingStarted() {}
+    void OnChargingStopped() {}
 };
 
 } // namespace Ravelmor

@@ -1,15 +1,22 @@
 #include "Scripts/GUI/OverlayAndModal/HUD.h"
 #include "Scripts/GUI/BonusInfo.h"
+#include "Scripts/GUI/DeathWaveHUD.h"
 #include "Scripts/GUI/GameInfo.h"
 #include "Scripts/GUI/HealthBar.h"
+#include "Scripts/GUI/LaserGunHUD.h"
+#include "Scripts/GUI/LaserLoader.h"
 #include "Scripts/GUI/OverlayAndModal/BossInfo.h"
 #include "Scripts/GUI/ScoreDigit.h"
 #include "Scripts/Game/Alien/Alien.h"
 #include "Scripts/Game/Score.h"
+#include "Scripts/Weapon/DeathWave.h"
+#include "Scripts/Weapon/LaserGun2.h"
+#include "Scripts/Weapon/WeaponCharging.h"
 #include "framework/Modules/GUI.h"
 #include "framework/Modules/Overlays.h"
 #include "platform/Animation/Animator.h"
 #include "platform/Core/Time.h"
+#include "platform/Scene/Destroy.h"
 #include "platform/UI/GridLayout.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/LayoutRect.h"
@@ -208,6 +215,40 @@ TEST_F(HudTest, TheBossWarningTypesCharactersNotBytes)
     RunFor(0.3);
     EXPECT_EQ(warning->Text->Text(), "été!");
     EXPECT_EQ(warning->Animator->CurrentStateName(), "close");
+}
+
+TEST_F(HudTest, TheChargeIndicatorsFollowTheMetersOfTheirWeaponsForAsLongAsTheyLive)
+{
+    SceneObject& weapons = SceneObject::Create("weapons");
+    weapons.SetActive(false);
+    auto& deathWave = weapons.CreateChild("deathWave").Add<DeathWave>();
+    deathWave.Charging = deathWave.Owner().Add<WeaponCharging>();
+    auto& laser = weapons.CreateChild("laserGun2").Add<LaserGun2>();
+    laser.Charging = laser.Owner().Add<WeaponCharging>();
+
+    SceneObject& indicators = SceneObject::Create("indicators");
+    auto& button = indicators.Add<DeathWaveHUD>();
+    button.DeathWave = deathWave;
+    button.DeathWaveButtonImage = indicators.Add<Image>();
+    auto& loader = indicators.Add<LaserGunHUD>();
+    loader.LaserGun2 = laser;
+    loader.LaserLoader = indicators.Add<LaserLoader>();
+    const Ref<Image> indicator = indicators.CreateChild("indicator").Add<Image>();
+    loader.LaserLoader->IndicatorImages.push_back(indicator);
+    const std::size_t subscriptionsBefore = EventBase::TotalSubscriptions();
+
+    deathWave.Charging->Progress = 0.5F;
+    Step();
+    EXPECT_EQ(button.DeathWaveButtonImage->FillAmount(), 0.5F);
+    EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptionsBefore + 5);
+
+    laser.Charging->Progress = 4;
+    Step();
+    EXPECT_EQ(indicator->FillAmount(), 1);
+
+    Destroy(&indicators);
+    Step();
+    EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptionsBefore);
 }
 
 TEST_F(HudTest, AHealthBarShrinksAndChangesColourWithTheHealth)
