@@ -51,8 +51,11 @@ std::string ScreenReply()
     };
     const Application& application = Application::Current();
     const std::string display = sizeText(application.Host().displaySize);
+
+    // In pixels, which a developer holding the device can check, where the logical screen's units would not tell.
+    const std::string rendering = sizeText(application.RenderingSize());
     return fmt::format("Screen:{} | Screen.currentResolution:{} | Display.main.system:{} | Display.main.rendering:{}",
-                       sizeText(application.ScreenSize()), display, display, sizeText(application.RenderingSize()));
+                       rendering, display, display, rendering);
 }
 
 std::string AddLeaderboardEntry(Leaderboard& leaderboard, const CommandArgument& nameAndScore)

@@ -71,7 +71,7 @@ TEST_F(GameCommandsTest, GeneralCommandsWorkTheConsoleAndDescribeTheGame)
     host.displaySize = {1080, 2160};
     Restart();
     Application::Current().SetRenderingSize({540, 1080});
-    ExpectReplies({{"screen", "Screen:(720.00, 1440.00) | Screen.currentResolution:(1080.00, 2160.00) | "
+    ExpectReplies({{"screen", "Screen:(540.00, 1080.00) | Screen.currentResolution:(1080.00, 2160.00) | "
                               "Display.main.system:(1080.00, 2160.00) | Display.main.rendering:(540.00, 1080.00)"},
                    {"print_game", "Game (Ravelmor.RavelmorGame)"}});
 }
