@@ -3,7 +3,7 @@
 #include "framework/Components/App/AppMeta.h"
 #include "framework/Modules/App.h"
 #include "framework/Texts.h"
-#include "platform/Storage/Json.h"
+#include "platform/Storage/DataFile.h"
 #include "platform/Storage/TextAsset.h"
 
 #include <fmt/format.h>
@@ -85,7 +85,8 @@ void Localization::ReadTable(const TextAsset& asset)
 {
     try
     {
-        std::optional<Table> table = Json::Read<Table>(asset.Text());
+        // Read as authored data, where a null text or a repeated key is a mistake.
+        auto table = DataFile::Parse(asset.Name(), asset.Text()).As<std::optional<Table>>();
         if (!table)
             throw DataException("it is null");
         _localizations->insert_or_assign(LanguageOf(asset), std::move(*table));

@@ -58,7 +58,14 @@ TEST_F(LocalizationTest, ServesTheSupportedLanguagesThatHaveAnAsset)
 
 TEST_F(LocalizationTest, ABrokenAssetIsReportedAndCostsOnlyItsOwnLanguage)
 {
-    const auto brokenTexts = {"", "null", "[]", R"({"play": )", R"({"play": {"nested": "Play"}})", R"({"play": 1})"};
+    const auto brokenTexts = {"",
+                              "null",
+                              "[]",
+                              R"({"play": )",
+                              R"({"play": {"nested": "Play"}})",
+                              R"({"play": 1})",
+                              R"({"play": null})",
+                              R"({"play": "Play", "play": "Go"})"};
     for (const char* json : brokenTexts)
         AddTexts("texts_en", json);
     AddTexts("texts_de", R"({"play": "Spielen"})");
