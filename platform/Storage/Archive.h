@@ -106,7 +106,7 @@ private:
         return (Record<T> || !IsNullable<T>)&&HoldsNull();
     }
 
-    /// An entry that is not read, so that reading it does not report it.
+    /// A null entry that is skipped. Where it is not, reading it reports the null as a value that does not fit.
     template <class T>
     bool IsLeftOut() const
     {
