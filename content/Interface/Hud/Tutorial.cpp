@@ -1,4 +1,5 @@
 #include "Scripts/GUI/OverlayAndModal/TutorialHand.h"
+#include "Scripts/GUI/OverlayAndModal/TutorialStroke.h"
 #include "content/Interface/Hud/Overlays.h"
 #include "platform/Animation/Animated.h"
 #include "platform/Animation/ClipPlayer.h"
@@ -10,9 +11,10 @@ namespace Ravelmor::Content
 namespace
 {
 
+/// Half the stroke's length: enough to cross the first wave's line of aliens, which only closes up as it comes in.
 constexpr float StrokeReach = 270;
 
-/// The finger comes down, draws a stroke through the first three aliens, lifts and starts over.
+/// The finger comes down, draws a stroke through the aliens, lifts and starts over.
 AnimationClip& StrokeClip()
 {
     constexpr float Down = 0.55F;
@@ -36,6 +38,7 @@ void AddTutorialHand(SceneObject& overlays)
 
     SceneObject& stroke = AddBox(root, "Stroke", Centered({0, 170}, {0, 0}));
     stroke.Add<CanvasGroup>();
+    stroke.Add<TutorialStroke>();
     AddPicture(stroke, "Trail", "weapons/beam", Centered({0, 0}, {2 * StrokeReach, 16})).SetColor(Palette::Cyan);
 
     SceneObject& finger = AddBox(stroke, "Finger", {});
