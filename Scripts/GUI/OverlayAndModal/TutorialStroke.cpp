@@ -5,8 +5,7 @@
 #include "Scripts/Game/Alien/Alien.h"
 #include "platform/Graphics/Camera.h"
 
-#include <algorithm>
-#include <vector>
+#include <optional>
 
 namespace Ravelmor
 {
@@ -14,14 +13,30 @@ namespace Ravelmor
 namespace
 {
 
-/// Where the player sees the level's living aliens, those that have not yet come in left out.
-std::vector<Vector2> AlienScreenPositions(const RavelmorLevel& level)
+/// The leftmost and the rightmost of the aliens that the player sees.
+struct Ends
 {
-    std::vector<Vector2> positions;
+    Vector2 left;
+    Vector2 right;
+};
+
+/// Left out are the dead and those that have not yet come in. Screen points, since the stroke lies on the screen.
+std::optional<Ends> EndsOfTheLivingAliens(const RavelmorLevel& level)
+{
+    std::optional<Ends> ends;
     for (const Ref<Alien>& alien : level.Aliens())
-        if (alien->Owner().IsActive() && alien->LifeState() == LifeStateEnum::Alive)
-            positions.emplace_back(level.Camera()->WorldToScreen(alien->Owner().Position()));
-    return positions;
+    {
+        if (!alien->Owner().IsActive() || alien->LifeState() != LifeStateEnum::Alive)
+            continue;
+        const Vector2 point = level.Camera()->WorldToScreen(alien->Owner().Position());
+        if (!ends)
+            ends = Ends{point, point};
+        else if (point.x < ends->left.x)
+            ends->left = point;
+        else if (point.x > ends->right.x)
+            ends->right = point;
+    }
+    return ends;
 }
 
 } // namespace
@@ -31,13 +46,12 @@ void TutorialStroke::OnLateFrame()
     const RavelmorLevel* level = _game->RavelmorLevel();
     if (level == nullptr || level->Camera() == nullptr)
         return;
-    const std::vector<Vector2> aliens = AlienScreenPositions(*level);
-    if (aliens.empty())
+    const std::optional<Ends> ends = EndsOfTheLivingAliens(*level);
+    if (!ends)
         return;
 
-    const auto [left, right] = std::ranges::minmax(aliens, {}, &Vector2::x);
-    Owner().SetPosition(Vector3((left + right) / 2.0F, Owner().Position().z));
-    Owner().SetRotation(left == right ? 0 : DegreesOf(right - left));
+    Owner().SetPosition(Vector3((ends->left + ends->right) / 2.0F, Owner().Position().z));
+    Owner().SetRotation(ends->left == ends->right ? 0 : DegreesOf(ends->right - ends->left));
 }
 
 } // namespace Ravelmor
