@@ -15,6 +15,7 @@
 #include "platform/Scene/SceneManager.h"
 #include "platform/Scene/World.h"
 #include "platform/Storage/Preferences.h"
+#include "platform/UI/ColumnLayout.h"
 #include "platform/UI/GridLayout.h"
 
 namespace Olvane::Platform
@@ -62,6 +63,7 @@ void Runtime::RunFrame(double elapsed)
     world.DestroyMarked();
     AudioOutput::Current().Update();
     GridLayout::ArrangeAll();
+    ColumnLayout::ArrangeAll();
     Renderer::Current().DrawAndPresent();
     DebugDraw::DropExpired();
 

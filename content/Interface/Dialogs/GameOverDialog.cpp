@@ -10,13 +10,16 @@ void AddGameOverDialog(SceneObject& modals)
     const Sheet sheet = AddSheet(modals, "GameOver", {.shade = 0.75F, .guard = 0.4F});
     auto& dialog = sheet.root.Add<GameOverModal>();
 
-    AddLabel(sheet.content, "Heading", Centered({0, 410}, {660, 110}), Lettering::Heading(88, Palette::Danger),
-             "GAME OVER");
-    AddPicture(sheet.content, "Rule", "ui/divider", Vector2(0, 340));
-    AddRunResult(sheet, dialog, 200);
-    AddButton(sheet.content, "Try Again", Centered({0, -235}, ButtonSize), ButtonKind::Primary)
+    SceneObject& column = AddResultColumn(sheet);
+    AddResultHeading(column, 110, Lettering::Heading(88, Palette::Danger), "GAME OVER");
+    AddRunResult(sheet, dialog, column);
+
+    constexpr float ButtonGap = 19;
+    constexpr float ButtonStep = ButtonSize.y + ButtonGap;
+    SceneObject& buttons = AddBox(column, "Buttons", Centered({0, 0}, {ButtonSize.x, ButtonStep + ButtonSize.y}));
+    AddButton(buttons, "Try Again", Centered({0, ButtonStep / 2}, ButtonSize), ButtonKind::Primary)
         .button.Clicked.Subscribe(&dialog, &GameOverModal::OnTryAgainClick);
-    AddButton(sheet.content, "Main Menu", Centered({0, -350}, ButtonSize))
+    AddButton(buttons, "Main Menu", Centered({0, -ButtonStep / 2}, ButtonSize))
         .button.Clicked.Subscribe(&dialog, &GameOverModal::OnAbandonGameClick);
 }
 

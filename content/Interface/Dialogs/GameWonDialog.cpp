@@ -27,15 +27,22 @@ ParticleSettings VictoryGlitter()
             .spin = {-90, 90}};
 }
 
-/// The worlds that were saved, popping up one after another along an arc.
-void AddPlanetParade(const Sheet& sheet, float start)
+/// The worlds that were saved, popping up one after another along an arc that sags in the middle.
+void AddPlanetParade(const Sheet& sheet, SceneObject& column, float start)
 {
+    constexpr float PlanetSize = 116;
+    constexpr float Sag = 9;
     const std::vector<Sprite*> planets = Sprite::FindAllUnder("planets");
-    for (float place = (1 - static_cast<float>(planets.size())) / 2; const Sprite* planet : planets)
+    const float firstPlace = (1 - static_cast<float>(planets.size())) / 2;
+    const float height = firstPlace * firstPlace * Sag + PlanetSize;
+    SceneObject& parade = AddBox(column, "Parade", Centered({0, 0}, {720, height}));
+    for (float place = firstPlace; const Sprite* planet : planets)
     {
-        const std::string name = "World" + std::to_string(sheet.content.Children().size());
-        AddPicture(sheet.content, name, planet->Name(), Centered({place * 112, place * place * 9 - 500}, {116, 116}));
-        sheet.entrance.Animate("Content/" + name, Animated::Scale(), {{start, 0}, {start + 0.4F, 1, Easing::BackOut}});
+        const std::string name = "World" + std::to_string(parade.Children().size());
+        const Vector2 position{place * 112, (PlanetSize - height) / 2 + place * place * Sag};
+        AddPicture(parade, name, planet->Name(), Centered(position, {PlanetSize, PlanetSize}));
+        sheet.entrance.Animate("Content/Column/Parade/" + name, Animated::Scale(),
+                               {{start, 0}, {start + 0.4F, 1, Easing::BackOut}});
         start += 0.15F;
         ++place;
     }
@@ -49,14 +56,14 @@ void AddGameWonDialog(SceneObject& modals)
     auto& dialog = sheet.root.Add<GameWonModal>();
 
     sheet.content.CreateChild("Glitter").Add<ParticleSystem>(VictoryGlitter());
-    dialog.WonText =
-        AddLabel(sheet.content, "Heading", Centered({0, 400}, {660, 220}), Lettering::Heading(56, Palette::Gold));
-    AddPicture(sheet.content, "Rule", "ui/divider", Vector2(0, 272));
-    AddRunResult(sheet, dialog, 130);
-    AddPlanetParade(sheet, 1.3F);
+    SceneObject& column = AddResultColumn(sheet);
+    dialog.WonText = AddResultHeading(column, 220, Lettering::Heading(56, Palette::Gold));
+    AddRunResult(sheet, dialog, column);
 
-    Button& close = AddButton(sheet.content, "Main Menu", Centered({0, -305}, ButtonSize)).button;
+    Button& close = AddButton(column, "Main Menu", Centered({0, 0}, ButtonSize)).button;
     close.Clicked.Subscribe(&dialog, &GameWonModal::OnCloseGameWonClick);
+
+    AddPlanetParade(sheet, column, 1.3F);
 
     // The menu's music starts when it hears of a stop, which the dialog kept from it for as long as it was up.
     close.Clicked.Subscribe([] { Audio::Instance()->StopAllClips(Audio::AudioType::Music, true); });

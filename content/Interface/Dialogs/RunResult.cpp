@@ -7,6 +7,7 @@
 #include "platform/Animation/ClipPlayer.h"
 #include "platform/Scene/Destroy.h"
 #include "platform/UI/CanvasGroup.h"
+#include "platform/UI/ColumnLayout.h"
 
 namespace Ravelmor::Content
 {
@@ -16,6 +17,9 @@ namespace
 
 /// As many characters as a row of the leaderboard shows at full size.
 constexpr int PlayerNameLimit = 12;
+
+/// The room between the parts of the column.
+constexpr float ColumnSpacing = 36;
 
 ClipPlayer& AddNameEntryClips(SceneObject& entry)
 {
@@ -31,9 +35,9 @@ ClipPlayer& AddNameEntryClips(SceneObject& entry)
     return entry.Add<ClipPlayer>().AddClip(open).AddClip(close);
 }
 
-SaveScoreInput& AddNameEntry(SceneObject& parent, float y)
+SaveScoreInput& AddNameEntry(SceneObject& parent)
 {
-    SceneObject& box = AddPlate(parent, "NameEntry", "ui/panel", Centered({0, y}, {620, 260})).Owner();
+    SceneObject& box = AddPlate(parent, "NameEntry", "ui/panel", Centered({0, 0}, {620, 260})).Owner();
     box.Add<CanvasGroup>();
     auto& entry = box.Add<SaveScoreInput>();
     entry.SaveScoreText = AddLabel(box, "Prompt", Centered({0, 58}, {540, 90}), Lettering::Plain(34, Palette::Gold));
@@ -55,16 +59,38 @@ SaveScoreInput& AddNameEntry(SceneObject& parent, float y)
 
 } // namespace
 
-void AddRunResult(const Sheet& sheet, RunResultModal& dialog, float y)
+SceneObject& AddResultColumn(const Sheet& sheet)
 {
-    SceneObject& content = sheet.content;
-    AddLabel(content, "ScoreTitle", Centered({0, y + 70}, {400, 44}), Lettering::Plain(32, Palette::MutedText),
-             Texts::Tags::Score);
-    dialog.ScoreValueText = AddLabel(content, "Score", Centered({0, y}, {600, 110}), Lettering::Heading(92));
-    dialog.SaveScoreInput = AddNameEntry(content, y - 215);
+    SceneObject& column = AddBox(sheet.content, "Column", RectLayout::Stretched());
+    column.Add<ColumnLayout>().SetSpacing(ColumnSpacing);
+    return column;
+}
+
+TextLabel& AddResultHeading(SceneObject& column, float height, const Lettering& lettering, std::string_view text)
+{
+    // The rule sits a little under the heading, and the block leaves it some room below.
+    constexpr float RuleRoom = 32;
+    const float blockHeight = height + RuleRoom;
+    SceneObject& block = AddBox(column, "Top", Centered({0, 0}, {660, blockHeight}));
+    AddPicture(block, "Rule", "ui/divider", Vector2(0, 12 - blockHeight / 2));
+    return AddLabel(block, "Heading", Centered({0, RuleRoom / 2}, {660, height}), lettering, text);
+}
+
+void AddRunResult(const Sheet& sheet, RunResultModal& dialog, SceneObject& column)
+{
+    // The title hangs a little into the value's box, whose digits leave its top empty.
+    constexpr Vector2 TitleSize{400, 44};
+    constexpr Vector2 ValueSize{600, 110};
+    constexpr float Height = TitleSize.y + ValueSize.y - 7;
+    SceneObject& score = AddBox(column, "Result", Centered({0, 0}, {ValueSize.x, Height}));
+    AddLabel(score, "ScoreTitle", Centered({0, (Height - TitleSize.y) / 2}, TitleSize),
+             Lettering::Plain(32, Palette::MutedText), Texts::Tags::Score);
+    dialog.ScoreValueText =
+        AddLabel(score, "Score", Centered({0, (ValueSize.y - Height) / 2}, ValueSize), Lettering::Heading(92));
+    dialog.SaveScoreInput = AddNameEntry(column);
 
     SceneObject& remark =
-        AddLabel(content, "Remark", Centered({0, y - 215}, {560, 100}), Lettering::Paragraph(30, Palette::MutedText),
+        AddLabel(column, "Remark", Centered({0, 0}, {560, 100}), Lettering::Paragraph(30, Palette::MutedText),
                  "Hit three or more aliens with one shot for a bonus, and climb the leaderboard.")
             .Owner();
     sheet.entrance.At(0, [&remark, &dialog](SceneObject&) { remark.SetActive(!dialog.SaveScoreInput->IsRunning()); });

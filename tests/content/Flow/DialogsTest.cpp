@@ -7,6 +7,7 @@
 #include "Scripts/Game/Leaderboard.h"
 #include "platform/Core/Time.h"
 #include "platform/UI/Controls/TextField.h"
+#include "platform/UI/LayoutRect.h"
 #include "tests/content/Flow/FlowTest.h"
 
 namespace Ravelmor
@@ -20,6 +21,21 @@ class DialogsTest : public FlowTest
 protected:
     static int LastStageId() { return Stages().Stages.back()->Id(); }
     static Leaderboard& Board() { return *CurrentGame().Leaderboard; }
+
+    /// Where a part of a dialog lies on the screen.
+    static Rect Bounds(const SceneObject& part)
+    {
+        const Rect local = LayoutRect::RectOf(part);
+        return {part.Position().x + local.x, part.Position().y + local.y, local.width, local.height};
+    }
+
+    /// The room between the score and the first button that the part in between leaves free.
+    static float RoomLeftAround(const SceneObject& between)
+    {
+        const Rect score = Bounds(The<GameOverModal>().ScoreValueText->Owner());
+        const Rect button = Bounds(*Ref(FindWidget("Try Again")));
+        return score.y - button.Top() - Bounds(between).height;
+    }
 };
 
 TEST_F(DialogsTest, GoingToTheBackgroundPausesUntilThePlayerResumes)
@@ -140,6 +156,27 @@ TEST_F(DialogsTest, AScoreThatMissesTheLeaderboardIsNotAskedForAName)
     ContinueAt(1, Board().Entries().back().Score);
     LoseGame();
     EXPECT_EQ(FindWidget("Save"), nullptr);
+}
+
+TEST_F(DialogsTest, TheGameOverDialogClosesUpAroundTheNameEntryOrTheRemarkOnEveryShapeOfScreen)
+{
+    for (const Vector2& display : {Vector2(900, 1200), Vector2(900, 1600), Vector2(900, 2100)})
+    {
+        SCOPED_TRACE(testing::Message() << display.x << 'x' << display.y);
+        host.displaySize = display;
+        BootToMenu();
+        ContinueAt(1, 9000);
+        LoseGame();
+        RunFor(1);
+        const float aroundTheEntry = RoomLeftAround(The<GameOverModal>().SaveScoreInput->Owner());
+
+        GamePrefs::Write(PrefsKeys::SavedScore, 0);
+        Press("Try Again");
+        LoseGame();
+        RunFor(1);
+        ASSERT_EQ(FindWidget("Save"), nullptr);
+        EXPECT_NEAR(RoomLeftAround(*Ref(FindWidget("Remark"))), aroundTheEntry, 1);
+    }
 }
 
 TEST_F(DialogsTest, TheLastBossesBonusIsInTheScoreThatWinsTheGame)

@@ -1,6 +1,7 @@
 #include "platform/Scene/Destroy.h"
 #include "platform/Scene/Template.h"
 #include "platform/UI/Canvas.h"
+#include "platform/UI/ColumnLayout.h"
 #include "platform/UI/GridLayout.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/LayoutRect.h"
@@ -98,6 +99,31 @@ TEST_F(LayoutTest, AGridPlacesItsActiveChildrenAndNoticesChanges)
     Destroy(&second.Owner());
     Step();
     EXPECT_EQ(PlaceOf(third), Vector2(160, 200));
+}
+
+TEST_F(LayoutTest, AColumnStacksItsActiveChildrenAroundItsMiddleAndClosesUpOverAHiddenOne)
+{
+    LayoutRect& box = AddRect(canvas, RectLayout::At({0, 0}, {200, 500}, {300, 600}));
+    box.Owner().Add<ColumnLayout>().SetSpacing(10);
+    LayoutRect& first = AddRect(box.Owner(), RectLayout::At({0, 1}, {40, -20}, {100, 40}));
+    LayoutRect& second = AddRect(box.Owner(), {.pivot = {0, 0}, .sizeDelta = {60, 100}});
+    LayoutRect& third = AddRect(box.Owner(), RectLayout::At({0.5F, 0.5F}, {0, 0}, {80, 20}));
+    Step();
+    EXPECT_EQ(PlaceOf(first), Vector2(200, 570));
+    EXPECT_EQ(PlaceOf(second), Vector2(170, 440));
+    EXPECT_EQ(PlaceOf(third), Vector2(200, 420));
+    EXPECT_EQ(second.Size(), Vector2(60, 100));
+
+    second.Owner().SetActive(false);
+    Step();
+    EXPECT_EQ(PlaceOf(first), Vector2(200, 515));
+    EXPECT_EQ(PlaceOf(third), Vector2(200, 475));
+
+    box.SetSizeDelta({300, 800});
+    third.SetSizeDelta({80, 60});
+    Step();
+    EXPECT_EQ(PlaceOf(first), Vector2(200, 535));
+    EXPECT_EQ(PlaceOf(third), Vector2(200, 475));
 }
 
 } // namespace
