@@ -68,11 +68,12 @@ SceneObject& AddResultColumn(const Sheet& sheet)
 
 TextLabel& AddResultHeading(SceneObject& column, float height, const Lettering& lettering, std::string_view text)
 {
-    // The rule sits a little under the heading, and the block leaves it some room below.
+    // Under the heading is room for the rule, whose middle lies a little above the block's bottom.
     constexpr float RuleRoom = 32;
+    constexpr float RuleLift = 12;
     const float blockHeight = height + RuleRoom;
     SceneObject& block = AddBox(column, "Top", Centered({0, 0}, {660, blockHeight}));
-    AddPicture(block, "Rule", "ui/divider", Vector2(0, 12 - blockHeight / 2));
+    AddPicture(block, "Rule", "ui/divider", Vector2(0, RuleLift - blockHeight / 2));
     return AddLabel(block, "Heading", Centered({0, RuleRoom / 2}, {660, height}), lettering, text);
 }
 
