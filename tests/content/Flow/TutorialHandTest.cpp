@@ -3,7 +3,8 @@
 #include "platform/UI/Image.h"
 #include "tests/content/Flow/FlowTest.h"
 
-#include <optional>
+#include <algorithm>
+#include <limits>
 
 namespace Ravelmor
 {
@@ -18,10 +19,27 @@ struct Stroke
     Vector2 up;
 };
 
-/// A new player who waits a while after the first wave has come, then copies the hand's swipe once.
-class TutorialHandTest : public FlowTest, public testing::WithParamInterface<double>
+/// A new player who waits while the first wave comes closer, then copies the hand's swipe once.
+class TutorialHandTest : public FlowTest, public testing::WithParamInterface<float>
 {
 protected:
+    /// Lets the whole first wave come in, then waits until its aliens have come this part of the way to the planet.
+    void LetTheAliensCome(float part)
+    {
+        const Wave& wave = *CurrentLevel().Stage()->CurrentWave();
+        RunUntil([&] { return wave.IsSpawned(); }, 10, "the first wave to come in");
+        Step();
+
+        const auto nearest = [] {
+            float distance = std::numeric_limits<float>::max();
+            for (const Ref<Alien>& alien : CurrentLevel().Aliens())
+                distance = std::min(distance, glm::distance(PositionOf(*alien), PositionOf(Homeworld())));
+            return distance;
+        };
+        const float start = nearest();
+        RunUntil([&] { return nearest() <= start * (1 - part); }, 600, "the aliens to come closer");
+    }
+
     /// Watches the hand until it has drawn one whole stroke, as a player sees it.
     Stroke WatchTheHand()
     {
@@ -51,7 +69,7 @@ TEST_P(TutorialHandTest, TheTutorialHandAgainstTheRealFirstWave)
 {
     BootToMenu();
     StartNewGame();
-    RunFor(GetParam());
+    LetTheAliensCome(GetParam());
     ASSERT_TRUE(IsUp<TutorialHand>());
     const auto aliens = static_cast<int>(CurrentLevel().Aliens().size());
     ASSERT_GT(aliens, 0);
@@ -65,10 +83,10 @@ TEST_P(TutorialHandTest, TheTutorialHandAgainstTheRealFirstWave)
     EXPECT_FALSE(IsUp<TutorialHand>());
 }
 
-// From just after the wave has come in until its aliens close in on the planet.
-INSTANTIATE_TEST_SUITE_P(SecondsAfterTheStart, TutorialHandTest, testing::Values(3.0, 12.0, 30.0, 60.0, 90.0),
-                         [](const testing::TestParamInfo<double>& info) {
-                             return std::to_string(static_cast<int>(info.param)) + "s";
+// From the moment that the last of them has come in until they are about to reach the planet.
+INSTANTIATE_TEST_SUITE_P(PartOfTheWay, TutorialHandTest, testing::Values(0.0F, 0.1F, 0.3F, 0.6F, 0.8F),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param * 100)) + "Percent";
                          });
 
 } // namespace
