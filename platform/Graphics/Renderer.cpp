@@ -59,6 +59,7 @@ void Renderer::Install(std::unique_ptr<GraphicsDevice> device)
 
 void Renderer::DrawAndPresent()
 {
+    ++_framesDue;
     if (!_device || _isSkippingFrames)
         return;
     Draw();

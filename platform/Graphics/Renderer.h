@@ -3,6 +3,7 @@
 #include "platform/Graphics/GraphicsDevice.h"
 #include "platform/UI/Canvas.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
 
     void DrawAndPresent();
 
+    /// Counts the frames that were due to be drawn, whether or not they were: with no device, or while frames are
+    /// skipped, each stands for the one that would have been shown. Nothing switched on after the last of them has
+    /// been seen.
+    std::uint64_t FramesDue() const { return _framesDue; }
+
     /// Draws the scene as it is, without showing it. A device must be installed.
     void Draw();
 
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<Stock> _stock;
     std::vector<SortedVisual> _playField;
     std::vector<ShownVisual> _ui;
+    std::uint64_t _framesDue = 0;
     bool _isSkippingFrames = false;
 };
 

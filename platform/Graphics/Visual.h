@@ -4,6 +4,8 @@
 #include "platform/Graphics/Blend.h"
 #include "platform/Scene/SceneComponent.h"
 
+#include <cstdint>
+
 namespace Olvane::Platform
 {
 
@@ -30,6 +32,9 @@ public:
     Platform::Blend Blend() const { return _blend; }
     void SetBlend(Platform::Blend blend) { _blend = blend; }
 
+    /// Whether a frame has been drawn since it was switched on, so that the player may have seen it.
+    bool HasBeenOnScreen() const;
+
     /// Adds its shapes in world coordinates. The list applies the camera, the canvas groups' alpha and `Color`.
     virtual void Draw(DrawList& list) const = 0;
 
@@ -43,6 +48,7 @@ private:
     Platform::Color _tint{1, 1, 1, 1};
     Platform::Blend _blend = Blend::Normal;
     int _sortingOrder = 0;
+    std::uint64_t _framesDueWhenSwitchedOn = 0;
 };
 
 } // namespace Olvane::Platform

@@ -35,7 +35,9 @@ SceneObject* Raycaster::FindTopmost(Vector2 point)
     Canvas::ListInDrawOrder(candidates);
     const auto topmost = std::find_if(candidates.rbegin(), candidates.rend(),
                                       [&](const ShownVisual& shown) { return TakesTouchAt(*shown.visual, point); });
-    return topmost != candidates.rend() ? &topmost->visual->Owner() : nullptr;
+    if (topmost == candidates.rend() || !topmost->visual->HasBeenOnScreen())
+        return nullptr;
+    return &topmost->visual->Owner();
 }
 
 } // namespace Olvane::Platform

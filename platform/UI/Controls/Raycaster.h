@@ -11,7 +11,9 @@ namespace Olvane::Platform
 class Raycaster final : public SceneComponent
 {
 public:
-    /// The topmost object of any canvas that takes a touch at this point of the screen, or null.
+    /// The topmost object of any canvas that takes a touch at this point of the screen, or null. Null too when that
+    /// object has not been drawn yet: it covers what was there, which the player no longer means, and the player has
+    /// not seen it, so the touch reaches nobody. A press that reaches nobody clicks nothing where it is released.
     static SceneObject* FindTopmost(Vector2 point);
 };
 

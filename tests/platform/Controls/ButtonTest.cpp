@@ -71,7 +71,9 @@ TEST_F(ButtonTest, AnObstacleAtEitherEndOfThePressPreventsTheClick)
             TouchUp(Center);
             EXPECT_EQ(ClicksOfNextFrame(), 0);
 
+            // A page that has come back is touched once it has been seen again.
             obstruct(false);
+            Step();
             EXPECT_EQ(Scale(), 1);
             EXPECT_EQ(Tint(), Color(1));
             Tap(Center);
@@ -105,6 +107,35 @@ TEST_F(ButtonTest, ASecondFingerCanPressItButTwoOnItClickOnce)
     Tap(Center, 3);
     TouchUp(Center, 2);
     EXPECT_EQ(ClicksOfNextFrame(), 1);
+}
+
+TEST_F(ButtonTest, APageThatAppearsTakesNoTouchUntilItHasBeenDrawn)
+{
+    SceneObject& next = AddPanel(canvas);
+    Button& nextButton = AddPanel(next).Add<Button>();
+    next.SetActive(false);
+    Step();
+    int nextClicks = 0;
+    nextButton.Clicked.Subscribe([&nextClicks] { ++nextClicks; });
+    button.Clicked.Subscribe([&] {
+        page.SetActive(false);
+        next.SetActive(true);
+    });
+
+    TouchDown(Elsewhere, 1);
+    Tap(Center, 2);
+    TouchDown(Center, 3);
+    Tap(Center, 4);
+    TouchUp(Center, 1);
+    EXPECT_EQ(ClicksOfNextFrame(), 1);
+    EXPECT_FALSE(nextButton.IsPressed());
+
+    TouchUp(Center, 3);
+    Step();
+    EXPECT_EQ(nextClicks, 0);
+    Tap(Center, 3);
+    Step();
+    EXPECT_EQ(nextClicks, 1);
 }
 
 TEST_F(ButtonTest, TheTopmostTakesTheTouchEvenWhenItIsDead)
@@ -170,6 +201,7 @@ TEST_F(ButtonTest, AToggleFlipsWithEachClick)
 
     toggle.SetOnSilently(true);
     toggle.SetOn(true);
+    Step();
     for (int tap = 0; tap < 3; ++tap)
         Tap(Center);
     Step();

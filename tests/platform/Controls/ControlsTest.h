@@ -28,6 +28,9 @@ protected:
         canvas.Add<EventSystem>();
     }
 
+    /// Nothing takes a touch before it has been drawn, so the fixture's controls are on screen when a test begins.
+    void SetUp() override { Step(); }
+
     static SceneObject& AddPanel(SceneObject& parent, Vector2 offset = {0, 0}, Vector2 size = {200, 100})
     {
         SceneObject& panel = parent.CreateChild("Panel");

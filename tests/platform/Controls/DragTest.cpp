@@ -48,6 +48,7 @@ TEST_F(DragTest, DraggingAParentPastTheThresholdTakesThePressFromItsButton)
     SceneObject& list = AddPanel(canvas);
     const auto& recorder = list.Add<DragRecorder>();
     const Button& button = AddButton(list);
+    Step();
 
     TouchDown(Center);
     TouchMove(Right(5));
@@ -68,6 +69,7 @@ TEST_F(DragTest, DraggingAParentPastTheThresholdTakesThePressFromItsButton)
 TEST_F(DragTest, ASliderFollowsItsFirstFingerWithOneChangeAFrame)
 {
     const Slider& slider = AddSlider();
+    Step();
 
     TouchDown(Right(-80));
     TouchMove(Right(-60));

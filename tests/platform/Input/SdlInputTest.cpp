@@ -87,6 +87,7 @@ TEST_F(SdlInputTest, AWholeSwipeInOneFrameArrivesOnceByFingerAndOnceByMouse)
 TEST_F(SdlInputTest, OneThumbPressesAButtonWhileTheOtherHoldsACharge)
 {
     AddButton(canvas);
+    Step();
     Finger(SDL_FINGERDOWN, {110, 620}, 4);
     Finger(SDL_FINGERDOWN, WindowCenter, 5);
     Finger(SDL_FINGERUP, WindowCenter, 5);
@@ -111,6 +112,7 @@ TEST_F(SdlInputTest, KeysAreBoundByPlaceOrByCharacterAndDoNotRepeat)
 TEST_F(SdlInputTest, ATextFieldTurnsTextInputOnAndOff)
 {
     AddTextField();
+    Step();
     EXPECT_FALSE(SDL_IsTextInputActive());
     Mouse(SDL_MOUSEBUTTONDOWN, WindowCenter);
     Mouse(SDL_MOUSEBUTTONUP, WindowCenter);
