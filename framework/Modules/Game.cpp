@@ -127,6 +127,8 @@ Routine Game::OnDeactivatedAsync()
 
 void Game::FinishPendingDeactivation()
 {
+    // A deactivation that has run its course has nothing left to finish.
+    std::erase_if(_deactivationRoutines, [](RoutineId routine) { return !IsRoutineRunning(routine); });
     if (_deactivationRoutines.empty())
         return;
     for (const RoutineId routine : std::exchange(_deactivationRoutines, {}))

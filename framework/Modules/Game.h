@@ -83,7 +83,8 @@ public:
     bool SetActive(bool value, Ref<GameMeta> meta = {}, Ref<GameModeMeta> gameMode = {}, bool async = false,
                    std::optional<std::string> token = {});
 
-    /// Does at once what is left of a deactivation in the background, so that it cannot end the next run's level.
+    /// Does at once what is left of a deactivation that is still under way in the background, so that it cannot end the
+    /// next run's level.
     void FinishPendingDeactivation();
 
     /// Takes over the scores, currencies and time of a state, adds a `TLevel` and has it load its scene. The state is

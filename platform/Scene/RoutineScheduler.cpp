@@ -33,6 +33,11 @@ bool RoutineScheduler::Stop(RoutineId id)
     return true;
 }
 
+bool RoutineScheduler::IsRunning(RoutineId id) const
+{
+    return std::ranges::any_of(_entries, [id](const Entry& entry) { return entry.id == id && !entry.HasEnded(); });
+}
+
 void RoutineScheduler::RunPass(bool isEndOfFrame)
 {
     ++_pass;

@@ -16,6 +16,9 @@ public:
     /// False when the Routine had already ended.
     bool Stop(RoutineId id);
 
+    /// False once it has finished, been stopped or lost its owner.
+    bool IsRunning(RoutineId id) const;
+
     void ResumeFrameRoutines() { RunPass(false); }
     void ResumeEndOfFrameRoutines() { RunPass(true); }
     void Clear() { _entries.clear(); }

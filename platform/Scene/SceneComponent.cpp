@@ -28,6 +28,11 @@ bool SceneComponent::StopRoutine(RoutineId id)
     return PerEngine<RoutineScheduler>().Stop(id);
 }
 
+bool SceneComponent::IsRoutineRunning(RoutineId id)
+{
+    return PerEngine<RoutineScheduler>().IsRunning(id);
+}
+
 void SceneComponent::OnFixedStep()
 {
     HookScheduler::MarkUnused(*this, FrameHook::FixedStep);

@@ -34,6 +34,9 @@ public:
     /// False when the Routine had already ended, or none was started under that id.
     static bool StopRoutine(RoutineId id);
 
+    /// False once it has finished, been stopped or lost its owner.
+    static bool IsRoutineRunning(RoutineId id);
+
 protected:
     SceneComponent() = default;
 

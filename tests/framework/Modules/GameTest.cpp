@@ -125,6 +125,36 @@ TEST_F(GameTest, ANewRunFirstFinishesAPendingDeactivationWhereverThatHasGot)
     }
 }
 
+TEST_F(GameTest, ALevelLoadedWhileInactiveSurvivesTheNextActivationHoweverTheLastRunEnded)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"through the menu", [this] { app->GoToMenu(); }},
+        {"by itself", [this] { game->Level()->End(); }},
+    };
+    for (const auto& [ending, end] : endings)
+    {
+        SCOPED_TRACE(ending);
+        StartRun();
+        end();
+        Step(3);
+        Journal::Take();
+        SampleState saved;
+        saved.Visits = 3;
+        game->SaveState(saved);
+
+        LoadLevelWith(SampleState());
+        const Ref<Level> loaded = game->Level();
+        Activate();
+        EXPECT_THAT(Journal::Take(), ElementsAre("HomePage off"));
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(game->Level(), loaded.Get());
+        EXPECT_EQ(game->LoadState<SampleState>()->Visits, 3);
+
+        app->GoToMenu();
+        Step(3);
+    }
+}
+
 TEST_F(GameTest, AListenerToTheEndMayStartTheNextRun)
 {
     StartRun();

@@ -60,11 +60,13 @@ TEST_F(RoutineTest, RealSecondsPassWhileTheGameStandsStill)
 {
     bool isOver = false;
     Time::SetScale(0);
-    owner.StartRoutine(After(Wait::RealSeconds(1), [&] { isOver = true; }));
+    const RoutineId id = owner.StartRoutine(After(Wait::RealSeconds(1), [&] { isOver = true; }));
     Step(39);
     EXPECT_FALSE(isOver);
+    EXPECT_TRUE(SceneComponent::IsRoutineRunning(id));
     Step();
     EXPECT_TRUE(isOver);
+    EXPECT_FALSE(SceneComponent::IsRoutineRunning(id));
 }
 
 TEST_F(RoutineTest, ARoutineMayEndItselfInAnyWay)
@@ -85,8 +87,10 @@ TEST_F(RoutineTest, ARoutineMayEndItselfInAnyWay)
                 ending(object, id);
         }));
         EXPECT_EQ(count, 1);
+        EXPECT_TRUE(SceneComponent::IsRoutineRunning(id));
         Step(4);
         EXPECT_EQ(count, 2);
+        EXPECT_FALSE(SceneComponent::IsRoutineRunning(id));
     }
 }
 
