@@ -2,6 +2,7 @@
 
 #include "framework/Components/Debug/Cheats.h"
 #include "framework/Components/GUI/PanelRegistry.h"
+#include "framework/Components/Games/Tutorial.h"
 #include "framework/Modules/App.h"
 #include "platform/Scene/Destroy.h"
 

@@ -6,6 +6,7 @@
 #include "framework/Components/Games/GameModeMeta.h"
 #include "framework/Components/Games/Level.h"
 #include "framework/Modules/PrefsStorage.h"
+#include "platform/Core/Owned.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +54,7 @@ public:
     GameMeta* Meta() const { return _meta.Get(); }
     GameModeMeta* GameMode() const { return _gameMode.Get(); }
     Engine::Level* Level() const { return _level.Get(); }
-    Engine::Tutorial* Tutorial() const { return _tutorial.get(); }
+    Engine::Tutorial* Tutorial() const { return _tutorial.Get(); }
     Engine::Cheats* Cheats() const { return _cheats.get(); }
 
     /// Seconds of real time between `LevelEnding` and the end, for a deactivation in the background.
@@ -129,11 +130,11 @@ public:
         return stored ? std::make_shared<T>(std::move(stored.As<T>())) : nullptr;
     }
 
-    /// Replaces the tutorial by a new `T`.
+    /// Replaces the tutorial by a new `T`. The one replaced stays readable until the frame ends.
     template <std::derived_from<Engine::Tutorial> T>
     void CreateTutorial()
     {
-        _tutorial = std::make_shared<T>(*this);
+        _tutorial.Reset(std::make_unique<T>(*this));
     }
 
 protected:
@@ -169,7 +170,7 @@ private:
     Ref<GameMeta> _meta;
     Ref<GameModeMeta> _gameMode;
     Ref<Engine::Level> _level;
-    std::shared_ptr<Engine::Tutorial> _tutorial;
+    Owned<Engine::Tutorial> _tutorial;
     std::unique_ptr<Engine::Cheats> _cheats;
     float _levelEndDelay = 0;
 

@@ -32,29 +32,39 @@ private:
     std::uint32_t _generation = 0;
 };
 
-/// Base of everything that the engine can destroy while others still refer to it: scene objects, components and
-/// assets. Keep a `Ref` to one, never a pointer; a pointer is good only until the end of the frame.
-class Object
+/// Base of whatever a `Ref` may name. Keep a `Ref` to one, never a pointer; a pointer is good only until the end of the
+/// frame.
+class Referable
 {
 public:
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
-    virtual ~Object() { _handle.Release(); }
+    Referable(const Referable&) = delete;
+    Referable& operator=(const Referable&) = delete;
+    virtual ~Referable() { _handle.Release(); }
 
+    /// False once it is destroyed or its owner has let go of it: for a scene object, from the moment its destruction
+    /// hooks have run.
+    bool IsAlive() const { return _handle.IsAlive(); }
+    ObjectHandle Handle() const { return _handle; }
+
+protected:
+    Referable() = default;
+
+private:
+    ObjectHandle _handle = ObjectHandle::Acquire();
+};
+
+/// Base of everything that the engine can destroy while others still refer to it: scene objects, components and
+/// assets. A plain object that an owner replaces or drops is a `Referable` held by `Owned`.
+class Object : public Referable
+{
+public:
     virtual const std::string& Name() const = 0;
 
     /// The name followed by the class, as in "Planet (Ravelmor.Planet)".
     virtual std::string ToString() const;
 
-    /// False from the moment the object's destruction hooks have run.
-    bool IsAlive() const { return _handle.IsAlive(); }
-    ObjectHandle Handle() const { return _handle; }
-
 protected:
     Object() = default;
-
-private:
-    ObjectHandle _handle = ObjectHandle::Acquire();
 };
 
 } // namespace Olvane::Platform

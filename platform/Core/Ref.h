@@ -11,8 +11,9 @@ namespace Olvane::Platform
 
 [[noreturn]] void ThrowMissingReference(const std::type_info& type);
 
-/// A weak reference to an engine object. It compares as missing once its target is destroyed, and dereferencing a
-/// missing one throws `NullReferenceException`. `T` may be incomplete where a `Ref` is only stored, copied or tested.
+/// A weak reference to an engine object or another `Referable`. It compares as missing once its target is destroyed,
+/// and dereferencing a missing one throws `NullReferenceException`. `T` may be incomplete where a `Ref` is only stored,
+/// copied or tested.
 template <class T>
 class Ref
 {

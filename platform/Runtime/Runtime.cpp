@@ -4,6 +4,7 @@
 #include "platform/Animation/ValueAnimation.h"
 #include "platform/Audio/AudioOutput.h"
 #include "platform/Core/EngineLog.h"
+#include "platform/Core/Owned.h"
 #include "platform/Core/Time.h"
 #include "platform/Graphics/DebugDraw.h"
 #include "platform/Graphics/Particles/ParticleSystem.h"
@@ -35,6 +36,7 @@ Runtime::~Runtime()
         Quit();
     PerEngine<RoutineScheduler>().Clear();
     PerEngine<World>().ReleaseEverything();
+    PerEngine<DroppedObjects>().ReleaseAll();
     ResetPerEngineState();
 }
 
@@ -69,6 +71,7 @@ void Runtime::RunFrame(double elapsed)
 
     routines.ResumeEndOfFrameRoutines();
     world.ReleaseDestroyed();
+    PerEngine<DroppedObjects>().ReleaseAll();
 }
 
 void Runtime::Quit()

@@ -27,8 +27,8 @@ bool Level::End()
         return false;
     _hasBegun = false;
     _hasEnded = true;
-    if (const auto mission = _mission)
-        mission->End(false);
+    if (_mission)
+        _mission->End(false);
     return true;
 }
 
@@ -36,8 +36,8 @@ bool Level::Pause(bool pauseStatus)
 {
     if (!IsUnderWay())
         return false;
-    if (const auto mission = _mission)
-        mission->Pause(pauseStatus);
+    if (_mission)
+        _mission->Pause(pauseStatus);
     return true;
 }
 
@@ -55,8 +55,8 @@ void Level::LoadScene()
 
 void Level::OnFrame()
 {
-    if (const auto mission = _mission; mission && IsUnderWay())
-        mission->Update();
+    if (_mission && IsUnderWay())
+        _mission->Update();
 }
 
 void Level::RequireNoRunningMission() const
@@ -65,10 +65,10 @@ void Level::RequireNoRunningMission() const
         throw Exception(Texts::Errors::MissionHasNotEnded);
 }
 
-void Level::StartMission(std::shared_ptr<Engine::Mission> mission)
+void Level::StartMission(std::unique_ptr<Engine::Mission> mission)
 {
-    _mission = mission;
-    mission->Begin();
+    _mission.Reset(std::move(mission));
+    _mission->Begin();
 }
 
 void Level::OnSceneLoaded(const std::string& name)

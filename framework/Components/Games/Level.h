@@ -3,6 +3,7 @@
 #include "framework/BehaviourAware.h"
 #include "framework/Components/Games/LevelState.h"
 #include "framework/Components/Games/Mission.h"
+#include "platform/Core/Owned.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ public:
     void SetState(std::shared_ptr<LevelState> state) { _state = std::move(state); }
     Modules::Game* Game() const { return _game.Get(); }
     void SetGame(Modules::Game* game);
-    Engine::Mission* Mission() const { return _mission.get(); }
+    Engine::Mission* Mission() const { return _mission.Get(); }
 
     // Each of these is false when it does not apply to the level's state. An ended level can begin again.
     virtual bool Begin();
@@ -45,7 +46,7 @@ public:
     void BeginMission(std::string missionName)
     {
         RequireNoRunningMission();
-        StartMission(std::make_shared<T>(std::move(missionName), *this, [this] { OnMissionEnded(); }));
+        StartMission(std::make_unique<T>(std::move(missionName), *this, [this] { OnMissionEnded(); }));
     }
 
 protected:
@@ -57,7 +58,7 @@ protected:
 private:
     bool IsUnderWay() const { return _hasBegun && !_hasEnded; }
     void RequireNoRunningMission() const;
-    void StartMission(std::shared_ptr<Engine::Mission> mission);
+    void StartMission(std::unique_ptr<Engine::Mission> mission);
     void OnSceneLoaded(const std::string& name);
 
     bool _hasBegun = false;
@@ -65,9 +66,7 @@ private:
     bool _isEnding = false;
     std::shared_ptr<LevelState> _state;
     Ref<Modules::Game> _game;
-
-    /// Shared, so that a mission survives the call in which its end begins the next one.
-    std::shared_ptr<Engine::Mission> _mission;
+    Owned<Engine::Mission> _mission;
     std::string _awaitedSceneName;
 };
 

@@ -26,9 +26,6 @@ void Mission::End(bool succeeded)
     _hasBegun = false;
     _hasEnded = true;
     _hasSucceeded = succeeded;
-
-    // The callback may begin the next mission, and the level then lets go of this one.
-    const std::shared_ptr<Mission> keepAlive = weak_from_this().lock();
     if (_missionEnded)
         _missionEnded();
 }

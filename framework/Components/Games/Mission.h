@@ -3,7 +3,6 @@
 #include "framework/Prelude.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace Olvane::Engine
@@ -12,11 +11,10 @@ namespace Olvane::Engine
 class Level;
 
 /// Base of a named goal within a level. The level updates and pauses it, and fails it when the level ends first.
-class Mission : public std::enable_shared_from_this<Mission>
+class Mission : public Referable
 {
 public:
     Mission(std::string name, Engine::Level& level, std::function<void()> missionEnded);
-    virtual ~Mission() = default;
 
     Engine::Level* Level() const { return _level.Get(); }
     const std::string& Name() const { return _name; }

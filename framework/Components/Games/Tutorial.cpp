@@ -43,9 +43,6 @@ bool Tutorial::Begin()
 void Tutorial::Run(std::shared_ptr<TutorialStep> specificStep)
 {
     RequireActive();
-
-    // A step or a listener may have the game create the next tutorial, and so let go of this one.
-    const std::shared_ptr<Tutorial> keepAlive = weak_from_this().lock();
     if (specificStep)
         JumpTo(std::move(specificStep));
     else
@@ -66,7 +63,6 @@ bool Tutorial::End()
     if (!_isActive)
         return false;
     _isActive = false;
-    const std::shared_ptr<Tutorial> keepAlive = weak_from_this().lock();
     Ended.Raise(_currentStepIndex + 1 == std::ssize(_steps));
     Rewind();
     return true;

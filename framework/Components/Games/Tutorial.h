@@ -16,7 +16,7 @@ class Game;
 } // namespace Modules
 
 /// A list of steps that is run forward, one at a time. Every refusal throws and changes nothing.
-class Tutorial : public std::enable_shared_from_this<Tutorial>
+class Tutorial : public Referable
 {
 public:
     using StepList = std::vector<std::shared_ptr<TutorialStep>>;
@@ -28,9 +28,6 @@ public:
     Event<bool> Ended;
 
     explicit Tutorial(Modules::Game& game);
-    Tutorial(const Tutorial&) = delete;
-    Tutorial& operator=(const Tutorial&) = delete;
-    virtual ~Tutorial() = default;
 
     Modules::Game* Game() const { return _game.Get(); }
     bool IsActive() const { return _isActive; }

@@ -1,7 +1,11 @@
 #include "framework/Components/Games/TutorialStep.h"
 
+#include "framework/Components/Games/Tutorial.h"
+
 namespace Olvane::Engine
 {
+
+TutorialStep::TutorialStep(Engine::Tutorial& tutorial) : _tutorial(tutorial) {}
 
 void TutorialStep::OnStarted()
 {

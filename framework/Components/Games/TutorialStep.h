@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Core/Ref.h"
+
 #include <functional>
 
 namespace Olvane::Engine
@@ -14,16 +16,17 @@ public:
     std::function<void()> OnStartedFn;
     std::function<void()> OnFinishedFn;
 
-    explicit TutorialStep(Engine::Tutorial& tutorial) : _tutorial(&tutorial) {}
+    explicit TutorialStep(Engine::Tutorial& tutorial);
     virtual ~TutorialStep() = default;
 
+    /// Throws `NullReferenceException` once the game has let go of the tutorial.
     Engine::Tutorial& Tutorial() const { return *_tutorial; }
 
     virtual void OnStarted();
     virtual void OnFinished();
 
 private:
-    Engine::Tutorial* _tutorial;
+    Platform::Ref<Engine::Tutorial> _tutorial;
 };
 
 } // namespace Olvane::Engine

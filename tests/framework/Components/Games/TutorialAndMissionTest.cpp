@@ -43,16 +43,23 @@ TEST_F(TutorialTest, RunsItsStepsInOrderAndTellsWhetherItReachedTheLast)
     EXPECT_THAT(Journal::Take(), ElementsAre("start a", "finish a", "abandoned"));
 }
 
-TEST_F(TutorialTest, OutlivesTheCallInWhichItIsReplaced)
+TEST_F(TutorialTest, AReplacedTutorialLastsUntilTheFrameEndsAndItsStepsFindItMissing)
 {
-    const std::weak_ptr<TutorialStep> step = tutorial->Steps().back();
-    tutorial->Ended.Subscribe([&] {
-        game->CreateTutorial<Tutorial>();
-        EXPECT_FALSE(step.expired());
-    });
+    const std::shared_ptr<TutorialStep> kept = tutorial->Steps()[0];
+    const std::weak_ptr<TutorialStep> dropped = tutorial->Steps()[2];
+    tutorial->Ended.Subscribe([this] { game->CreateTutorial<Tutorial>(); });
     tutorial->Begin();
+    tutorial->Run();
     tutorial->End();
-    EXPECT_TRUE(step.expired());
+
+    EXPECT_NE(game->Tutorial(), tutorial);
+    EXPECT_FALSE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->CurrentStepIndex(), -1);
+    EXPECT_THROW(kept->Tutorial().IsActive(), NullReferenceException);
+    EXPECT_FALSE(dropped.expired());
+    Step();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_THROW(kept->Tutorial().IsActive(), NullReferenceException);
 }
 
 TEST_F(TutorialTest, JumpsOnlyForward)
@@ -115,6 +122,24 @@ TEST_F(MissionTest, FollowsItsLevelAndFailsWhenTheLevelEndsFirst)
     Step();
     EXPECT_THAT(Journal::Take(), ElementsAre("mission ended", "second updated", "second paused", "level paused",
                                              "mission ended", "End", "HomePage on"));
+}
+
+TEST_F(MissionTest, AReplacedMissionLastsUntilTheFrameEnds)
+{
+    Boot();
+    StartRun();
+    Level& level = *game->Level();
+    level.BeginMission<NotingMission>("first");
+    Mission* first = level.Mission();
+    const Ref<Mission> firstRef = first;
+    first->End(true);
+    level.BeginMission<NotingMission>("second");
+
+    EXPECT_FALSE(firstRef);
+    EXPECT_EQ(level.Mission()->Name(), "second");
+    EXPECT_EQ(first->Name(), "first");
+    EXPECT_TRUE(first->HasSucceeded());
+    EXPECT_EQ(first->Level(), &level);
 }
 
 } // namespace
