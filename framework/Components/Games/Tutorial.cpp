@@ -102,6 +102,10 @@ void Tutorial::StartStep(int index, std::shared_ptr<TutorialStep> step)
 {
     _currentStepIndex = index;
     _currentStep = step;
+
+    // A missing step is reached like any other, so that the next run goes past it.
+    if (!step)
+        ThrowMissingReference(typeid(TutorialStep));
     step->OnStarted();
 }
 

@@ -82,6 +82,18 @@ TEST_F(TutorialTest, AStepThatEndsItStartsNoOther)
     EXPECT_THAT(Journal::Take(), ElementsAre("start a", "abandoned"));
 }
 
+TEST_F(TutorialTest, AMissingStepIsAMissingObjectAndTheNextRunGoesPastIt)
+{
+    Tutorial::StepList steps = tutorial->Steps();
+    steps[1] = nullptr;
+    tutorial->SetSteps(steps);
+    tutorial->Begin();
+    tutorial->Run();
+    EXPECT_THROW(tutorial->Run(), NullReferenceException);
+    tutorial->Run();
+    EXPECT_THAT(Journal::Take(), ElementsAre("start a", "finish a", "start c"));
+}
+
 TEST_F(TutorialTest, RefusesWhatDoesNotFitItsState)
 {
     EXPECT_THAT([&] { tutorial->Run(); }, FailsWith("Tutorial is not active."));
