@@ -56,6 +56,12 @@ bool WasKilledByLaser(const Alien& alien)
            alien.DestroyedByBulletType == BulletTypeEnum::Laser2;
 }
 
+/// A listed alien is followed until it goes, so it is still there when its destruction is announced.
+bool HasBeenDestroyed(const Ref<Alien>& alien)
+{
+    return alien->IsDestroyed();
+}
+
 } // namespace
 
 void RavelmorLevel::OnAwaken()
@@ -250,14 +256,15 @@ void RavelmorLevel::OnLateFrame()
 
 void RavelmorLevel::ActivateSpawnedAliens()
 {
-    // NOLINTNEXTLINE(modernize-loop-convert): an alien may spawn others as it arrives.
-    for (std::size_t index = 0; index < _spawnedAliens.size(); ++index)
+    // One at a time from the front: an alien may spawn others as it arrives, or be destroyed by its own hooks.
+    while (!_spawnedAliens.empty())
     {
-        Alien& alien = *_spawnedAliens[index];
-        alien.Owner().SetActive(true);
-        alien.OnSpawned();
+        const Ref<Alien> alien = _spawnedAliens.front();
+        _spawnedAliens.erase(_spawnedAliens.begin());
+        alien->Owner().SetActive(true);
+        if (alien)
+            alien->OnSpawned();
     }
-    _spawnedAliens.clear();
 }
 
 void RavelmorLevel::ScoreDeadAliens()
@@ -296,17 +303,30 @@ void RavelmorLevel::RemoveAlienAt(std::size_t index)
     const Ref<Alien> alien = _aliens[index];
     _aliens.erase(_aliens.begin() + static_cast<std::ptrdiff_t>(index));
     std::erase(_spawnedAliens, alien);
+    alien->Destroyed.Unsubscribe(this, &RavelmorLevel::OnAlienDestroyed);
     _alienSpawner.DespawnAlien(*alien);
 }
 
 void RavelmorLevel::OnAlienSpawned(Alien& alien)
 {
     _aliens.emplace_back(alien);
+    alien.Destroyed.Subscribe(this, &RavelmorLevel::OnAlienDestroyed);
     _objectRoot->AddAlien(alien);
     alien.SetWave(CurrentWave());
     if (_planet->LifeState() == LifeStateEnum::Alive)
         alien.SetTarget(_planet.Get());
     _spawnedAliens.emplace_back(alien);
+}
+
+// Whoever destroys an alien in play (a Template, a tool, a scene load) takes it out of the run for good: there is
+// nothing left to return to the pool. One that was still on its way in has not left its wave by deactivation.
+void RavelmorLevel::OnAlienDestroyed()
+{
+    for (const Ref<Alien>& alien : _spawnedAliens)
+        if (HasBeenDestroyed(alien))
+            alien->ForgetSpawn();
+    std::erase_if(_aliens, HasBeenDestroyed);
+    std::erase_if(_spawnedAliens, HasBeenDestroyed);
 }
 
 void RavelmorLevel::OnAlienDisabled(Alien& alien)

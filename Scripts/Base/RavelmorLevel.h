@@ -36,7 +36,8 @@ public:
     Event<Wave&> WaveFinished;
     Event<> AliensDied;
 
-    /// Every alien of the run that is not back in the pool. Spawning appends to it, so walk it by index.
+    /// Every alien of the run that is neither back in the pool nor destroyed. Spawning appends to it, so walk it by
+    /// index.
     const std::vector<Ref<Alien>>& Aliens() const { return _aliens; }
 
     // The camera and the planet are there from `Begin` to `End`, the stage from the end of the first frame.
@@ -91,6 +92,7 @@ private:
     Wave* CurrentWave() const;
 
     void OnAlienSpawned(Alien& alien);
+    void OnAlienDestroyed();
     void OnPlanetExploding();
     void OnPlanetDied();
     void OnStageStarted(Ravelmor::Stage& stage);

@@ -9,6 +9,7 @@
 #include "Scripts/Game/SpawnArea/PointSpawnArea.h"
 #include "platform/Core/Time.h"
 #include "platform/Graphics/Camera.h"
+#include "platform/Scene/Destroy.h"
 #include "platform/UI/CanvasGroup.h"
 #include "tests/content/Flow/FlowTest.h"
 
@@ -17,6 +18,12 @@ namespace Ravelmor
 
 namespace
 {
+
+/// A part of a designer's Template that takes its object away as soon as it is switched on.
+class SelfDestruct final : public SceneComponent
+{
+    void OnEnabled() override { DestroyImmediate(&Owner()); }
+};
 
 class LevelFlowTest : public FlowTest
 {
@@ -29,6 +36,11 @@ protected:
         Difficulty().WaveSpawnCountMultiplier = 1;
         return wave;
     }
+
+    static constexpr Vector2 Aside = Sky + Vector2(0, 200);
+
+    /// Placed, and still inactive until the end of the frame.
+    static Alien& SpawnAside() { return CurrentLevel().AlienSpawner().SpawnAlien(AlienTypeEnum::SittingDuck, Aside); }
 };
 
 TEST_F(LevelFlowTest, AWaveSpawnsByItsClockAndWalksItsAreasFromTheSecondOn)
@@ -126,6 +138,36 @@ TEST_F(LevelFlowTest, AnAlienThatGoesBackToThePoolUnactivatedKeepsNothingOfItsSp
         EXPECT_FALSE(alien.IsSplitted());
         Step();
         EXPECT_FALSE(alien.Owner().IsActive());
+    }
+}
+
+TEST_F(LevelFlowTest, AnAlienDestroyedWhileAWaveRunsLeavesTheRestOfTheWaveToBePlayed)
+{
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"in play", [this] { Destroy(&Spawn(AlienTypeEnum::SittingDuck, Aside).Owner()); }},
+        {"on its way in", [] { DestroyImmediate(&SpawnAside().Owner()); }},
+        {"as it arrives", [] { SpawnAside().Owner().Add<SelfDestruct>(); }},
+    };
+    for (const auto& [name, destroyOne] : ends)
+    {
+        SCOPED_TRACE(name);
+        BootToMenu();
+        const RandomWave& wave = TuneFirstWave({{AlienTypeEnum::SittingDuck}, {}, 0});
+        StartNewGame();
+        Alien& target = Spawn(AlienTypeEnum::SittingDuck, Sky);
+        Alien& wavesOwn = *CurrentLevel().Aliens().front();
+
+        destroyOne();
+        RunFor(1);
+        EXPECT_EQ(CurrentLevel().Aliens().size(), 2U);
+        EXPECT_TRUE(std::ranges::all_of(CurrentLevel().Aliens(), [](const Ref<Alien>& alien) { return bool(alien); }));
+
+        Kill(wavesOwn);
+        RunUntil([&] { return !wavesOwn.IsRunning(); }, 2);
+        Shoot(Sky);
+        RunUntil([&] { return !target.IsRunning(); }, 2);
+        EXPECT_EQ(GameScore(), 10) << "one laser kill";
+        RunUntil([&] { return wave.IsFinished(); }, 2);
     }
 }
 
