@@ -35,12 +35,13 @@ is_on_every_system() {
 }
 
 # Every word of the script that names a program on this machine, outside comments, quotes and the bodies of
-# here-documents, which hold prose, patterns and other languages.
+# here-documents, which hold prose, patterns and other languages; a word that is assigned to is a variable.
 programs_of() {
     awk '/<<-?'"'"'?[A-Z]+'"'"'?$/ { print; match($0, /[A-Z]+'"'"'?$/); end = substr($0, RSTART); sub(/'"'"'/, "", end); next }
          end != "" { if ($0 == end) end = ""; next }
          { print }' "$1" |
-        sed -E -e 's/#.*$//' -e "s/'[^']*'//g" -e 's/"([^"\\]|\\.)*"//g' | grep -oE '(^|[[:space:];|&(`"])[A-Za-z][A-Za-z0-9_.+-]*' | sed -E 's/^[^A-Za-z]//' |
+        sed -E -e 's/#.*$//' -e "s/'[^']*'//g" -e 's/"([^"\\]|\\.)*"//g' |
+        grep -oP '(?<=^|[\s;|&(`])[A-Za-z][\w.+-]*(?=$|[\s;|&)`])' |
         sort -u | while read -r word; do
             [[ $(type -t "$word") == file ]] && echo "$word"
         done
