@@ -2,9 +2,6 @@
 
 #include "platform/Core/Utf8.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace Olvane::Platform
 {
 
@@ -90,7 +87,7 @@ std::size_t LineEditor::Before(std::size_t position) const
 
 bool LineEditor::IsFull() const
 {
-    return _lengthLimit > 0 && std::ranges::count_if(_text, std::not_fn(Utf8::IsContinuation)) >= _lengthLimit;
+    return _lengthLimit > 0 && Utf8::Length(_text) >= static_cast<std::size_t>(_lengthLimit);
 }
 
 void LineEditor::Erase(std::size_t from, std::size_t to)
