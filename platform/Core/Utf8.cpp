@@ -14,22 +14,21 @@ namespace Olvane::Platform::Utf8
 namespace
 {
 
-/// Changes the first character when `isOfCase` holds for it. A text that begins with a malformed character stays.
+/// Changes the first character when `isOfCase` holds for it. A text that begins with a malformed character stays, since
+/// the replacement character that stands for it has no case.
 std::string ChangeFirstLetter(std::string text, UBool (*isOfCase)(UChar32), UChar32 (*change)(UChar32))
 {
     if (text.empty())
         return text;
-    const auto available = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), U8_MAX_LENGTH));
-    std::int32_t end = 0;
-    UChar32 first = 0;
-    U8_NEXT(text.data(), end, available, first);
-    if (first < 0 || isOfCase(first) == 0)
+    std::size_t end = 0;
+    const auto first = static_cast<UChar32>(Next(text, end));
+    if (isOfCase(first) == 0)
         return text;
 
     std::array<char, U8_MAX_LENGTH> changed{};
     std::int32_t length = 0;
     U8_APPEND_UNSAFE(changed.data(), length, change(first));
-    text.replace(0, static_cast<std::size_t>(end), changed.data(), static_cast<std::size_t>(length));
+    text.replace(0, end, changed.data(), static_cast<std::size_t>(length));
     return text;
 }
 
